@@ -1,0 +1,14 @@
+#pragma once
+// The hourglass for the length of a scope; the normal cursor comes back on
+// every path out, exceptions included.
+namespace platform {
+
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Whole-file reads and the safe replace every writer uses: new bytes go to a
+// temporary file beside the target (never followed through a link), and only
+// a complete temporary file takes the target's place.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The file's bytes, or nullopt (with a message in *error) when it cannot be
+// read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
+
+// Creates a new file beside `target` (O_EXCL, O_NOFOLLOW), writes all of
+// `bytes`, flushes and closes it; returns its path. Raises FileError, leaving
+// no temporary file behind.
+std::filesystem::path writeTempBeside(const std::filesystem::path& target,
+                                      std::string_view bytes);
+
+// Renames `from` over `to` (same folder). Raises FileError.
+void replaceFile(const std::filesystem::path& from,
+                 const std::filesystem::path& to);
+
+// Copies the bytes and the modification time of `from` to `to`, replacing
+// `to`. Raises FileError.
+void copyFileKeepTimes(const std::filesystem::path& from,
+                       const std::filesystem::path& to);
+
+// Removes a file if it exists; never raises.
+void removeFileQuietly(const std::filesystem::path& path) noexcept;
+
+// Regular file (links followed) exists.
+bool fileExists(const std::filesystem::path& path);
+
+}  // namespace platform

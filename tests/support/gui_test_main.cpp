@@ -1,0 +1,13 @@
+// main() for tests that drive real windows: always offscreen, so no test
+// needs a display, and message boxes are answered by ScriptedMessages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
