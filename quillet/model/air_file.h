@@ -54,6 +54,10 @@ void ScanAirBytes(std::string_view bytes);
 // that nothing of another file can be saved under this name.
 void ScanAirFile();
 
+// Rebuilds the identifier index FindField looks records up in; the scan
+// calls it, code that fills the record table by hand must too.
+void IndexRecords();
+
 // Rebuilds the file image from the record table (and AirTail) into AirBuffer.
 void BuildAirBuffer();
 
