@@ -1,0 +1,63 @@
+#include "platform/controls/mdi_child.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace platform {
+
+MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QRect MdiChildWindow::normalGeometry() const {
+  if (!isMinimized() && !isMaximized()) return geometry();
+  return normal_.isValid() ? normal_ : geometry();
+}
+
+void MdiChildWindow::closeEvent(QCloseEvent* event) {
+  // The frame's own shutdown closes its children for real.
+  if (property("closingForReal").toBool()) {
+    QMdiSubWindow::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  showMinimized();
+}
+
+void MdiChildWindow::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  remember();
+}
+
+void MdiChildWindow::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  remember();
+}
+
+void MdiChildWindow::remember() {
+  if (!isMinimized() && !isMaximized()) normal_ = geometry();
+}
+
+void arrangeIcons(QMdiArea* area) {
+  if (!area) return;
+  const QRect client = area->viewport()->rect();
+  int x = 0;
+  int y = client.bottom() + 1;
+  int rowHeight = 0;
+  for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder)) {
+    if (!window->isMinimized() || window->isHidden()) continue;
+    const QSize size = window->size();
+    if (rowHeight == 0) {
+      rowHeight = size.height();
+      y = client.bottom() + 1 - rowHeight;
+    }
+    if (x > 0 && x + size.width() > client.width()) {
+      x = 0;
+      y -= rowHeight;
+    }
+    window->move(x, y);
+    x += size.width();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// A multi-line text whose lines are its text split at its line breaks. Word
+// wrap only folds long lines on the screen and never splits a stored line.
+//
+// Lines are code-page bytes, as the document holds them; a line that the user
+// has not changed comes back with the bytes it was set with, even where the
+// code page cannot show them.
+#include <QPlainTextEdit>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit Memo(QWidget* parent = nullptr);
+
+  // The lines; a final line break adds no empty line.
+  std::vector<std::string> lines() const;
+  // Replaces the text by the lines, each ended by a line break. Emits
+  // changed() only when the text really changes.
+  void setLines(const std::vector<std::string>& lines);
+  void addLine(const std::string& line);
+  void clearLines();
+
+  void setWordWrap(bool wrap);
+
+ signals:
+  // The text changed, by typing or from code.
+  void changed();
+
+ private:
+  void textMayHaveChanged();
+
+  QString last_;
+  std::map<QString, std::string> bytesOf_;  // shown line -> bytes it was set with
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// Event rules of the tab control: code never runs the change handler, the
+// user always does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/controls/tab_control.h"
+
+namespace {
+
+// Events as the user's mouse and keyboard deliver them (no QtTest here).
+void click(QWidget* widget, QPoint at) {
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+void key(QWidget* widget, int code) {
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+struct TabFixture : ::testing::Test {
+  platform::TabControl tabs;
+  int changes = 0;
+  std::vector<int> indexSeen;
+  void SetUp() override {
+    QObject::connect(&tabs, &platform::TabControl::changed, [this] {
+      ++changes;
+      indexSeen.push_back(tabs.tabIndex());
+    });
+    tabs.resize(300, 200);
+    tabs.show();
+  }
+  void addTabs(int n) {
+    for (int i = 0; i < n; ++i) tabs.addTab(QString::number(i));
+  }
+};
+
+TEST_F(TabFixture, CodeChangesRunNoHandler) {
+  EXPECT_EQ(tabs.tabIndex(), -1);
+  tabs.addTab("0");
+  EXPECT_EQ(tabs.tabIndex(), 0) << "first tab is selected";
+  tabs.addTab("1");
+  tabs.addTab("2");
+  EXPECT_EQ(tabs.tabIndex(), 0) << "later tabs do not move the selection";
+  tabs.setTabIndex(2);
+  EXPECT_EQ(tabs.tabIndex(), 2);
+  EXPECT_EQ(tabs.tabBar()->currentIndex(), 2);
+  tabs.setTabIndex(-1);
+  EXPECT_EQ(tabs.tabIndex(), -1);
+  tabs.setTabIndex(7);
+  EXPECT_EQ(tabs.tabIndex(), -1) << "an index naming no tab selects nothing";
+  tabs.setTabIndex(1);
+  tabs.setTabs({"a", "b"});
+  EXPECT_EQ(tabs.tabIndex(), 1);
+  tabs.clearTabs();
+  EXPECT_EQ(tabs.tabIndex(), -1);
+  EXPECT_EQ(tabs.count(), 0);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(TabFixture, ClickRunsHandler) {
+  addTabs(3);
+  const QRect second = tabs.tabBar()->tabRect(1);
+  click(tabs.tabBar(), second.center());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tabs.tabIndex(), 1);
+  EXPECT_EQ(indexSeen.back(), 1) << "the handler sees the new index";
+}
+
+TEST_F(TabFixture, ClickOnShownTabAfterCodeClearedSelectionRunsHandler) {
+  addTabs(2);
+  tabs.setTabIndex(-1);
+  click(tabs.tabBar(), tabs.tabBar()->tabRect(0).center());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tabs.tabIndex(), 0);
+}
+
+TEST_F(TabFixture, KeysRunHandler) {
+  addTabs(3);
+  tabs.tabBar()->setFocus();
+  key(tabs.tabBar(), Qt::Key_Right);
+  EXPECT_EQ(tabs.tabIndex(), 1);
+  key(tabs.tabBar(), Qt::Key_Left);
+  EXPECT_EQ(tabs.tabIndex(), 0);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(TabFixture, WheelRunsHandler) {
+  addTabs(3);
+  const QPointF at = tabs.tabBar()->tabRect(0).center();
+  QWheelEvent wheel(at, tabs.tabBar()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tabs.tabBar(), &wheel);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tabs.tabIndex(), 1);
+}
+
+}  // namespace
