@@ -1,0 +1,190 @@
+#include "voxa/document/error_log.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/program_folder.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+namespace {
+
+const std::string kBannerLine = "===== [VOXA] Version 1.10  ## Error Log ## =====\r\n";
+
+class ErrorLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setProgramFolder(folder.path());
+    voxa::ErrorLogOn = true;
+  }
+  void TearDown() override {
+    voxa::ErrorLogOn = false;
+    ::chmod(folder.path().c_str(), 0755);
+    voxa::ResetErrorLog();  // leaves the log usable for the next test
+    platform::setProgramFolder(std::nullopt);
+  }
+  fs::path log() const { return folder / "Voxa_Err.log"; }
+  fs::path temp() const { return folder / "Temp_Log.tmp"; }
+
+  // The log split into lines, each checked to end with CR LF.
+  std::vector<std::string> lines() const {
+    const std::string text = readFile(log());
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+      const size_t end = text.find("\r\n", start);
+      EXPECT_NE(end, std::string::npos) << "line without CR LF";
+      if (end == std::string::npos) break;
+      out.push_back(text.substr(start, end - start));
+      start = end + 2;
+    }
+    return out;
+  }
+
+  TempFolder folder;
+};
+
+// "[" date " " time "] " message: date and time are the locale's texts, so
+// only their shape is checked.
+void expectLogLine(const std::string& line, const std::string& message) {
+  ASSERT_GE(line.size(), message.size());
+  EXPECT_TRUE(std::regex_match(line.substr(0, line.size() - message.size()),
+                               std::regex(R"(\[[^\]]+ [^\]]+\] )")))
+      << line;
+  EXPECT_EQ(line.substr(line.size() - message.size()), message);
+}
+
+TEST_F(ErrorLog, ResetWritesOnlyTheBannerAndReplacesAnOldLog) {
+  writeFile(log(), "old run\r\n");
+  voxa::ResetErrorLog();
+  EXPECT_EQ(readFile(log()), kBannerLine);
+}
+
+TEST_F(ErrorLog, MessagesAppendInOrderOnlyWhileEnabled) {
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("(A.MDL) first");
+  voxa::ErrorLogOn = false;
+  voxa::WriteErrorLog("(A.MDL) not logged");
+  voxa::ErrorLogOn = true;
+  voxa::WriteErrorLog("");
+  voxa::WriteErrorLog("(A.MDL) third");
+  const auto got = lines();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0] + "\r\n", kBannerLine);
+  expectLogLine(got[1], "(A.MDL) first");
+  expectLogLine(got[2], "");  // an empty message still gives its stamp
+  EXPECT_EQ(got[2].back(), ' ');
+  expectLogLine(got[3], "(A.MDL) third");
+}
+
+TEST_F(ErrorLog, DisabledLogStillGetsItsBanner) {
+  voxa::ErrorLogOn = false;
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("ignored");
+  EXPECT_EQ(readFile(log()), kBannerLine);
+}
+
+TEST_F(ErrorLog, LogDeletedWhileRunningIsStartedAgainWithoutBanner) {
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("one");
+  fs::remove(log());
+  voxa::WriteErrorLog("two");
+  const auto got = lines();
+  ASSERT_EQ(got.size(), 1u);
+  expectLogLine(got[0], "two");
+}
+
+TEST_F(ErrorLog, LeftoverTemporaryFileDisappears) {
+  voxa::ResetErrorLog();
+  writeFile(temp(), "left from an earlier run");
+  voxa::WriteErrorLog("msg");
+  EXPECT_FALSE(fs::exists(temp()));
+  EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(ErrorLog, ReadOnlyLogIsRewrittenThroughTheTemporaryFile) {
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("one");
+  ::chmod(log().c_str(), 0444);
+  voxa::WriteErrorLog("two");
+  const auto got = lines();
+  ASSERT_EQ(got.size(), 3u);
+  expectLogLine(got[1], "one");
+  expectLogLine(got[2], "two");
+  EXPECT_FALSE(fs::exists(temp()));
+}
+
+TEST_F(ErrorLog, LinksAreNeverFollowed) {
+  TempFolder elsewhere;
+  const fs::path victim = elsewhere / "victim.txt";
+  writeFile(victim, "precious");
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("one");
+  // A temporary file planted as a link, and the log itself replaced by one.
+  fs::create_symlink(victim, temp());
+  voxa::WriteErrorLog("two");
+  EXPECT_EQ(readFile(victim), "precious");
+  fs::remove(log());
+  fs::create_symlink(victim, log());
+  voxa::WriteErrorLog("three");
+  EXPECT_EQ(readFile(victim), "precious");
+  EXPECT_FALSE(fs::is_symlink(log()));
+  const auto got = lines();
+  ASSERT_FALSE(got.empty());
+  expectLogLine(got.back(), "three");
+}
+
+TEST_F(ErrorLog, UnwritableFolderAtStartLeavesTheProgramWithoutALog) {
+  // A program folder that cannot hold files (here: below a plain file).
+  writeFile(folder / "plain", "");
+  platform::setProgramFolder(folder / "plain" / "sub");
+  EXPECT_NO_THROW(voxa::ResetErrorLog());
+  EXPECT_NO_THROW(voxa::WriteErrorLog("nowhere to go"));
+  platform::setProgramFolder(folder.path());
+}
+
+TEST_F(ErrorLog, AWriteThatFailsAfterStartRaises) {
+  voxa::ResetErrorLog();
+  platform::setProgramFolder(folder / "gone");
+  EXPECT_THROW(voxa::WriteErrorLog("lost"), platform::FileError);
+  platform::setProgramFolder(folder.path());
+}
+
+TEST_F(ErrorLog, AFailedWriteRaisesAndKeepsEarlierLines) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  voxa::ResetErrorLog();
+  voxa::WriteErrorLog("kept");
+  const std::string before = readFile(log());
+  // Neither appendable nor replaceable: the log is read-only in a read-only
+  // folder.
+  ::chmod(log().c_str(), 0444);
+  ::chmod(folder.path().c_str(), 0555);
+  EXPECT_THROW(voxa::WriteErrorLog("lost"), platform::FileError);
+  ::chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(readFile(log()), before);
+}
+
+TEST_F(ErrorLog, ManyLinesCostLinearTime) {
+  voxa::ResetErrorLog();
+  const std::string message(200, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5000; ++i) voxa::WriteErrorLog(message);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // Rewriting the whole log per line would copy about 2.5 GB here.
+  EXPECT_LT(elapsed, std::chrono::seconds(5));
+  EXPECT_EQ(lines().size(), 5001u);
+}
+
+}  // namespace
