@@ -5,6 +5,7 @@
 // is read before Wine's files; Wine's files are never written. Key names match
 // without regard to case; a missing `Software\X` is looked up at
 // `Software\Wow6432Node\X`. Values are 8-bit code-page text.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
