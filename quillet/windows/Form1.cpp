@@ -1,0 +1,770 @@
+#include "quillet/windows/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "platform/codepage.h"
+#include "platform/controls/memo.h"
+#include "platform/error_box.h"
+#include "platform/file_io.h"
+#include "platform/instance_lock.h"
+#include "platform/messages.h"
+#include "quillet/model/air_file.h"
+#include "quillet/model/control_file.h"
+#include "quillet/model/value_codec.h"
+#include "quillet/windows/DBaseMaskEdit.h"
+#include "quillet/windows/Form3.h"
+#include "quillet/windows/Form5.h"
+#include "quillet/windows/pictures.h"
+#include "quillet/windows/simulators.h"
+
+namespace fs = std::filesystem;
+
+namespace quillet {
+namespace {
+
+// A command handler for connect(): errors end it in the error box.
+template <typename F>
+auto slot(F handler) {
+  return [handler] { platform::guarded(handler); };
+}
+
+constexpr int kClientWidth = 801;
+constexpr int kClientHeight = 447;
+// A text record holds at most 511 characters before its closing zero.
+constexpr int kMaxTextLength = 511;
+
+QString shown(std::string_view bytes) {
+  return QString::fromStdString(platform::decodeToUtf8(bytes));
+}
+
+// File paths are host (UTF-8) text; messages take code-page bytes.
+std::string pathForMessage(const std::string& path) { return platform::encodeFromUtf8(path); }
+
+platform::MsgButton askYesNoCancel(const std::string& text) {
+  return platform::MessageBox("", text, platform::MsgIcon::Warning,
+                              platform::MsgYes | platform::MsgNo | platform::MsgCancel,
+                              platform::MsgYes);
+}
+
+std::optional<fs::path> askSaveAsPath(QWidget* parent, const fs::path& current) {
+  QFileDialog dialog(parent, "Save As", QString::fromStdString(current.string()),
+                     "Air Files (*.air)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("air");
+  // The window asks about replacing an existing file itself.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!current.empty()) dialog.selectFile(QString::fromStdString(current.string()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return fs::path(dialog.selectedFiles().front().toStdString());
+}
+
+QToolButton* speedButton(QWidget* parent, QAction* action, QStyle::StandardPixmap icon,
+                         const QString& hint, int x) {
+  auto* button = new QToolButton(parent);
+  button->setGeometry(x, 6, 25, 25);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setAutoRaise(true);
+  button->setToolTip(hint);
+  QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+  return button;
+}
+
+QLabel* label(QWidget* parent, const QString& text, QRect geometry, bool bold = false,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::PlainText);  // names and titles come from files
+  l->setGeometry(geometry);
+  l->setAlignment(alignment);
+  if (bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), sims_(simulators()) {
+  setWindowTitle("Pellum Tarnwick");
+  setFont(QFont("Arial", 8));
+  buildControls();
+  buildMenus();
+  form3_ = new TForm3(sims_, this);
+  form5_ = new TForm5(this);
+  runChooser = [](TForm3& chooser) { chooser.run(); };
+  saveDialog = [this](const fs::path& current) { return askSaveAsPath(this, current); };
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { platform::guarded([&] { focusChanged(old, now); }); });
+  platform::guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;  // FormDestroy: the instance lock goes with the window
+
+void TForm1::buildControls() {
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(Panel2);
+
+  Label2 = label(Panel2, "Pellum  Tarnwick", QRect(120, 2, 561, 34), true, Qt::AlignCenter);
+  QFont title = Label2->font();
+  title.setPointSize(18);
+  Label2->setFont(title);
+  Label2->setStyleSheet("color: red;");
+
+  AircraftNameLabel = label(Panel2, "Aircraft Name Here", QRect(120, 36, 561, 18), true, Qt::AlignCenter);
+  AirFileLabel = label(Panel2, "*.air Name Here", QRect(120, 54, 561, 16), false, Qt::AlignCenter);
+  Label7 = label(Panel2, "Flight Dynamics Parameter", QRect(10, 74, 225, 16), true);
+  Label1 = label(Panel2, "Click on a value to edit.", QRect(240, 74, 225, 16));
+
+  StringGrid1 = new QTableWidget(0, 2, Panel2);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(8, 92, 472, 330);
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->verticalHeader()->setMinimumSectionSize(16);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(16);
+  StringGrid1->setColumnWidth(0, 225);
+  StringGrid1->setColumnWidth(1, 225);
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setWordWrap(false);
+  StringGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QFont small("Arial", 8);
+  StringGrid1->setFont(small);
+  StringGrid1->hide();
+
+  Image2 = new QLabel(Panel2);
+  Image2->setGeometry(8, 92, 472, 330);
+  Image2->setPixmap(skyPicture(QSize(472, 330), true));
+
+  const int right = 496;
+  SectionLabel = label(Panel2, "", QRect(right, 92, 296, 16), false);
+  WarningLabel = label(Panel2, "", QRect(right, 112, 296, 34), true, Qt::AlignLeft | Qt::AlignTop);
+  WarningLabel->setWordWrap(true);
+  WarningLabel->setStyleSheet("color: red;");
+
+  TextLabel = label(Panel2, "", QRect(right, 150, 296, 18), true);
+  Memo1 = new platform::Memo(Panel2);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(right, 170, 296, 110);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setWordWrap(true);
+  Memo1->installEventFilter(this);
+
+  NumericLabel = label(Panel2, "", QRect(right, 150, 296, 18), true);
+  TzMaskEdit1 = new DBaseMaskEdit(Panel2);
+  TzMaskEdit1->setObjectName("TzMaskEdit1");
+  TzMaskEdit1->setGeometry(right, 170, 180, 24);
+
+  RadioGroup1 = new QGroupBox(Panel2);
+  RadioGroup1->setObjectName("RadioGroup1");
+  RadioGroup1->setGeometry(right, 150, 296, 84);
+  QFont bold = RadioGroup1->font();
+  bold.setBold(true);
+  RadioGroup1->setFont(bold);
+  RadioYes = new QRadioButton("Yes", RadioGroup1);
+  RadioNo = new QRadioButton("No", RadioGroup1);
+  RadioYes->setGeometry(16, 24, 120, 22);
+  RadioNo->setGeometry(16, 50, 120, 22);
+
+  Image1 = new QLabel(Panel2);
+  Image1->setGeometry(kClientWidth - 118, kClientHeight - 82, 110, 58);
+  Image1->setPixmap(skyPicture(QSize(110, 58), false));
+
+  DebugLabel = label(Panel2, "", QRect(8, kClientHeight - 22, 660, 18));
+
+  connect(StringGrid1, &QTableWidget::cellClicked, this,
+          [this](int, int) { platform::guarded([this] { StringGrid1Click(); }); });
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int previous, int) {
+            // Keyboard moves select a variable as a click does; code that
+            // sets the row blocks the grid's signals.
+            if (row != previous) platform::guarded([this] { StringGrid1Click(); });
+          });
+  connect(TzMaskEdit1, &QLineEdit::returnPressed, this,
+          slot([this] { TzMaskEdit1KeyPress(13); }));
+  for (QRadioButton* button : {RadioYes, RadioNo})
+    connect(button, &QRadioButton::clicked, this, slot([this] { RadioGroup1Click(); }));
+}
+
+void TForm1::buildMenus() {
+  auto action = [this](const QString& caption, void (TForm1::*handler)()) {
+    auto* a = new QAction(caption, this);
+    connect(a, &QAction::triggered, this, slot([this, handler] { (this->*handler)(); }));
+    return a;
+  };
+  // Items whose handlers set their check marks themselves: the toggle Qt
+  // makes on a click is undone before the handler runs.
+  auto checkItem = [this](const QString& caption, void (TForm1::*handler)()) {
+    auto* a = new QAction(caption, this);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+      {
+        const QSignalBlocker block(a);
+        a->setChecked(!checked);
+      }
+      platform::guarded([this, handler] { (this->*handler)(); });
+    });
+    return a;
+  };
+
+  File1 = menuBar()->addMenu("&File");
+  Open = action("&Open", &TForm1::OpenClick);
+  Save = action("&Save", &TForm1::SaveClick);
+  SaveAs = action("Save &As", &TForm1::SaveAsClick);
+  Print1 = action("&Print", &TForm1::Print1Click);
+  Exit = action("E&xit", &TForm1::ExitClick);
+  File1->addAction(Open);
+  File1->addAction(Save);
+  File1->addAction(SaveAs);
+  recentSeparator = File1->addSeparator();  // the recently-used entries follow it
+  recentSeparator->setVisible(false);       // until the list has entries
+  N2 = File1->addSeparator();
+  File1->addAction(Print1);
+  File1->addSeparator();  // N4
+  File1->addAction(Exit);
+  Print1->setEnabled(false);  // until the printouts are hooked up
+
+  Options1 = menuBar()->addMenu("&Options");
+  FlightSim2000 = checkItem("Flight Sim 2000", &TForm1::FlightSim2000Click);
+  FlightSim98 = checkItem("Flight Sim 98", &TForm1::FlightSim98Click);
+  CombatFlightSim = checkItem("Combat Flight Sim", &TForm1::CombatFlightSimClick);
+  ShowControlFileInfo = checkItem("Show Control File Info", &TForm1::ShowControlFileInfoClick);
+  ShowairFileInfo = checkItem("Show *.air File Info", &TForm1::ShowairFileInfoClick);
+  Options1->addAction(FlightSim2000);
+  Options1->addAction(FlightSim98);
+  Options1->addAction(CombatFlightSim);
+  Options1->addSeparator();  // N3
+  Options1->addAction(ShowControlFileInfo);
+  Options1->addAction(ShowairFileInfo);
+  ShowairFileInfo->setEnabled(false);  // until the file-contents window is hooked up
+
+  Help1 = menuBar()->addMenu("&Help");
+  Help2 = action("&Help", &TForm1::Help2Click);
+  About1 = action("&About", &TForm1::About1Click);
+  Help1->addAction(Help2);
+  Help1->addAction(About1);
+
+  OpenSpeedButton = speedButton(Panel2, Open, QStyle::SP_DialogOpenButton, "Open *.air file", 8);
+  SaveSpeedButton = speedButton(Panel2, Save, QStyle::SP_DialogSaveButton, "Save ", 35);
+  SaveAsSpeedButton = speedButton(Panel2, SaveAs, QStyle::SP_DriveFDIcon, "Save As", 62);
+  ExitSpeedButton = speedButton(Panel2, Exit, QStyle::SP_DialogCloseButton, "Exit", 89);
+}
+
+void TForm1::FormCreate() {
+  instanceLock_ = std::make_unique<platform::InstanceLock>("Carrow Tarnwick");
+  if (!instanceLock_->acquire()) {
+    instanceLock_.reset();
+    platform::MessageBox("", "Tarnwick Already Running", platform::MsgIcon::Warning, platform::MsgOk);
+    return;
+  }
+  // A new run starts with no document and no chooser entries.
+  sims_ = Simulators{};
+  AirFileName.clear();
+  FieldCount = 0;
+  Modified = false;
+
+  sims_.readFolders();
+  if (!isValidFolder(sims_.FS98Folder) && !isValidFolder(sims_.CFSFolder)) {
+    platform::ShowMessage("Cannot Locate FS98 nor CFS");
+    return;
+  }
+  FlightSim98->setEnabled(isValidFolder(sims_.FS98Folder));
+  FlightSim2000->setEnabled(isValidFolder(sims_.FS2000Folder));
+  CombatFlightSim->setEnabled(isValidFolder(sims_.CFSFolder));
+  // Flight Simulator 2000 before 98 before Combat Flight Simulator.
+  const char* defaultSim = isValidFolder(sims_.FS2000Folder) ? "FS2000"
+                           : isValidFolder(sims_.FS98Folder) ? "FS98"
+                                                             : "CFS";
+  sims_.SimName = defaultSim;
+  FlightSim2000->setChecked(sims_.SimName == "FS2000");
+  FlightSim98->setChecked(sims_.SimName == "FS98");
+  CombatFlightSim->setChecked(sims_.SimName == "CFS");
+  AirInfoShown = false;
+  started_ = true;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+  platform::guarded([this] { FormShow(); });
+}
+
+void TForm1::FormShow() {
+  for (QLabel* l : {AircraftNameLabel, AirFileLabel, SectionLabel, WarningLabel, DebugLabel, TextLabel,
+                    NumericLabel})
+    l->clear();
+  Label1->hide();
+  Label7->hide();
+  Memo1->clearLines();
+  TzMaskEdit1->clear();
+  RadioGroup1->setTitle("");
+  ShowEditor("hide");
+  Modified = false;
+  if (!OpenFileName.empty()) MRU1Click();
+}
+
+// ---- the grid and the editors --------------------------------------------
+
+void TForm1::setLabelText(QLabel* l, const std::string& bytes) { l->setText(shown(bytes)); }
+
+int TForm1::radioItemIndex() const {
+  if (RadioYes->isChecked()) return 0;
+  if (RadioNo->isChecked()) return 1;
+  return -1;
+}
+
+void TForm1::setRadioItemIndex(int index) {
+  // Exclusive buttons cannot all be unchecked without lifting exclusivity.
+  const QSignalBlocker blockYes(RadioYes), blockNo(RadioNo);
+  RadioYes->setAutoExclusive(false);
+  RadioNo->setAutoExclusive(false);
+  RadioYes->setChecked(index == 0);
+  RadioNo->setChecked(index == 1);
+  RadioYes->setAutoExclusive(true);
+  RadioNo->setAutoExclusive(true);
+}
+
+void TForm1::ShowEditor(const std::string& kind) {
+  const bool text = kind == "text", numeric = kind == "numeric", boolean = kind == "boolean";
+  TextLabel->setVisible(text);
+  Memo1->setVisible(text);
+  NumericLabel->setVisible(numeric);
+  TzMaskEdit1->setVisible(numeric);
+  RadioGroup1->setVisible(boolean);
+  if (kind != "hide") setRadioItemIndex(-1);
+  editorKind_ = (text || numeric || boolean) ? kind : "hide";
+  if (editorKind_ == "hide") editLine_ = -1;
+}
+
+std::string TForm1::ShowVariable(int line) {
+  const VariableView view = DecodeVariable(line);
+  switch (view.editor) {
+    case EditorKind::Unchanged:
+      break;
+    case EditorKind::Hide:
+      ShowEditor("hide");
+      if (!view.warning.empty()) setLabelText(WarningLabel, view.warning);
+      return view.value;
+    case EditorKind::Text: {
+      ShowEditor("text");
+      const int limit = view.textMaxLength > 0 ? std::min(view.textMaxLength, kMaxTextLength) : kMaxTextLength;
+      Memo1->setProperty("maxLength", limit);
+      setLabelText(TextLabel, CtrlVariableName[line]);
+      const QSignalBlocker block(Memo1);
+      Memo1->clearLines();
+      Memo1->addLine(view.text);
+      MemoTextOnEnter = view.text;
+      editLine_ = line;
+      break;
+    }
+    case EditorKind::Boolean:
+      ShowEditor("boolean");
+      RadioGroup1->setTitle(shown(CtrlVariableName[line]));
+      setRadioItemIndex(view.yes ? 0 : 1);
+      RadioIndex = view.yes ? 0 : 1;
+      editLine_ = line;
+      break;
+    case EditorKind::Numeric:
+      TzMaskEdit1->setEditMask(view.mask);
+      TzMaskEdit1->setShownText(shown(view.value));
+      EditTextOnEnter = platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
+      ShowEditor("numeric");
+      setLabelText(NumericLabel, CtrlVariableName[line]);
+      editLine_ = line;
+      break;
+  }
+  if (view.updatesLabels) {
+    setLabelText(SectionLabel, "SECTION:  " + CtrlSection[line]);
+    WarningLabel->clear();
+    if (ShowCtrlInfo) setLabelText(DebugLabel, ControlInfoText(line, view.record, TzMaskEdit1->editMask()));
+  }
+  return view.value;
+}
+
+void TForm1::StringGrid1Click() {
+  CommitOpenEditor();
+  if (CtrlLastLine <= 0 || !documentOpen_) return;
+  const int row = StringGrid1->currentRow();
+  if (row < 0 || row > CtrlLastLine) return;
+  ShowEditor("hide");
+  TextLabel->clear();
+  Memo1->clearLines();
+  NumericLabel->clear();
+  TzMaskEdit1->clear();
+  RadioGroup1->setTitle("");
+  ShowVariable(row);
+}
+
+void TForm1::ChangeButtonClick() {
+  const int line = editLine_;
+  if (line < 0 || line > CtrlLastLine) return;
+  std::string edited;
+  if (editorKind_ == "text") {
+    const auto lines = Memo1->lines();
+    for (size_t i = 0; i < lines.size(); ++i) edited += (i ? " " : "") + lines[i];
+  } else if (editorKind_ == "boolean") {
+    edited = radioItemIndex() == 0 ? "Yes" : "No";
+  } else if (editorKind_ == "numeric") {
+    edited = platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
+  } else {
+    return;
+  }
+  ++committing_;
+  struct Done { int& n; ~Done() { --n; } } done{committing_};
+  CommitVariable(line, edited);
+  const std::string value = ShowVariable(line);
+  if (QTableWidgetItem* item = StringGrid1->item(line, 1)) item->setText(shown(value));
+}
+
+void TForm1::CommitOpenEditor() {
+  if (committing_ || editLine_ < 0) return;
+  if (editorKind_ == "text") Memo1Exit();
+  else if (editorKind_ == "numeric") TzMaskEdit1Exit();
+  else if (editorKind_ == "boolean") RadioGroup1Exit();
+}
+
+void TForm1::Memo1Enter() {
+  if (editorKind_ == "text") {
+    const auto lines = Memo1->lines();
+    MemoTextOnEnter = lines.empty() ? std::string() : lines.front();
+  }
+}
+
+void TForm1::Memo1Exit() {
+  if (committing_ || editorKind_ != "text") return;
+  std::string text;
+  const auto lines = Memo1->lines();
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? " " : "") + lines[i];
+  if (text != MemoTextOnEnter) ChangeButtonClick();
+}
+
+void TForm1::TzMaskEdit1Enter() {
+  if (editorKind_ == "numeric") EditTextOnEnter = platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
+}
+
+void TForm1::TzMaskEdit1Exit() {
+  if (committing_ || editorKind_ != "numeric") return;
+  if (platform::encodeFromUtf8(TzMaskEdit1->text().toStdString()) != EditTextOnEnter) ChangeButtonClick();
+}
+
+void TForm1::TzMaskEdit1KeyPress(int key) {
+  if (key == 13) TzMaskEdit1Exit();
+}
+
+void TForm1::RadioGroup1Click() {
+  if (editorKind_ == "boolean" && radioItemIndex() != RadioIndex) Modified = true;
+}
+
+void TForm1::RadioGroup1Exit() {
+  if (committing_ || editorKind_ != "boolean") return;
+  if (radioItemIndex() != RadioIndex) ChangeButtonClick();
+}
+
+void TForm1::focusChanged(QWidget* old, QWidget* now) {
+  // Only focus moves inside this window count: a message box taking the
+  // focus is no leaving of the editor.
+  const bool nowHere = now && (now == this || isAncestorOf(now));
+  auto within = [](QWidget* w, QWidget* editor) { return w && (w == editor || editor->isAncestorOf(w)); };
+  if (within(now, Memo1) && !within(old, Memo1)) Memo1Enter();
+  if (within(now, TzMaskEdit1) && !within(old, TzMaskEdit1)) TzMaskEdit1Enter();
+  if (!nowHere) return;
+  if (within(old, Memo1) && !within(now, Memo1)) Memo1Exit();
+  if (within(old, TzMaskEdit1) && !within(now, TzMaskEdit1)) TzMaskEdit1Exit();
+  if (within(old, RadioGroup1) && !within(now, RadioGroup1)) RadioGroup1Exit();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Enter inserts no line: a text record is one line.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+    const int limit = Memo1->property("maxLength").toInt();
+    if (limit > 0 && !key->text().isEmpty() && key->text()[0].isPrint() &&
+        Memo1->toPlainText().size() >= limit && !Memo1->textCursor().hasSelection())
+      return true;
+  }
+  if (watched == Memo1 && event->type() == QEvent::InputMethod) return false;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- filling the grid -----------------------------------------------------
+
+void TForm1::showGrid() {
+  StringGrid1->show();
+  Image2->hide();
+}
+
+bool TForm1::LoadControlFile() {
+  if (!ReadControlFile()) return false;
+  fillGrid();
+  return true;
+}
+
+void TForm1::fillGrid() {
+  const QSignalBlocker block(StringGrid1);
+  const int rows = std::max(0, CtrlLastLine + 1);
+  StringGrid1->setRowCount(rows);
+  const QColor aqua(0, 255, 255);
+  for (int i = 0; i < rows; ++i) {
+    auto* name = new QTableWidgetItem(shown(GridNameText(i)));
+    name->setBackground(aqua);
+    name->setForeground(QColor(0, 0, 0));
+    StringGrid1->setItem(i, 0, name);
+    StringGrid1->setItem(i, 1, new QTableWidgetItem());
+  }
+  fillValues();
+}
+
+void TForm1::fillValues() {
+  const QSignalBlocker block(StringGrid1);
+  const int rows = StringGrid1->rowCount();
+  // No value of another file may stay in view.
+  for (int i = 0; i < rows; ++i)
+    if (QTableWidgetItem* item = StringGrid1->item(i, 1)) item->setText(QString());
+  // The editors belong to a row the user chose, never to the fill.
+  ShowEditor("hide");
+  if (!documentOpen_) return;
+  for (int i = 0; i < rows && i <= CtrlLastLine; ++i)
+    if (QTableWidgetItem* item = StringGrid1->item(i, 1)) item->setText(shown(quillet::ShowVariable(i)));
+}
+
+bool TForm1::adoptAirFile(const fs::path& file) {
+  std::string error;
+  const auto bytes = platform::readFileBytes(file, &error);
+  if (!bytes) {
+    platform::ShowMessage(error.empty() ? "Cannot open file " + pathForMessage(file.string()) : error);
+    return false;
+  }
+  AirFileName = file.string();
+  ScanAirBytes(*bytes);
+  Modified = false;
+  documentOpen_ = true;
+  if (AirContentsChanged) AirContentsChanged();
+  return true;
+}
+
+void TForm1::touchOpenFile() {
+  if (!AirFileName.empty() && RecentTouch) RecentTouch(AirFileName);
+}
+
+// ---- commands -------------------------------------------------------------
+
+bool TForm1::askSaveChanges() {
+  if (!Modified) return true;
+  switch (askYesNoCancel("Save changes to file?")) {
+    case platform::MsgYes:
+      SaveClick();
+      return !Modified;  // a failed save keeps the changes and the program where it was
+    case platform::MsgNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::OpenClick() {
+  CommitOpenEditor();
+  showGrid();
+  Label1->show();
+  Label7->show();
+  if (Modified) {
+    if (!askSaveChanges()) return;
+  } else {
+    touchOpenFile();
+  }
+  if (!LoadControlFile()) {
+    platform::ShowMessage("Unable to continue");
+    return;
+  }
+  runChooser(*form3_);
+  const auto& choice = form3_->choice();
+  if (choice && adoptAirFile(choice->AirFileName)) {
+    if (choice->entry >= 0) sims_.CurrentAircraft = choice->entry;
+    sims_.AircraftCaption = choice->AircraftCaption;
+    sims_.AirBaseName = choice->AirBaseName;
+    fillValues();
+    if (RecentItemInUse) RecentItemInUse(AirFileName);
+  }
+  // A cancelled chooser, or a file that could not be read, leaves the open
+  // document and its labels as they were.
+  setLabelText(AircraftNameLabel, sims_.AircraftCaption);
+  setLabelText(AirFileLabel, "Filename: " + sims_.AirBaseName + ".air");
+}
+
+void TForm1::MRU1Click() {
+  CommitOpenEditor();
+  // Unsaved changes are offered for saving here as at Open.
+  if (!askSaveChanges()) return;
+  sims_.SimName = "FS98";
+  sims_.SimFolder = sims_.FS98Folder;
+  sims_.ScanAircraft();
+  const fs::path file(OpenFileName);
+  if (!platform::fileExists(file)) {
+    platform::ShowMessage("Unable to open file: " + pathForMessage(OpenFileName) + "\n\r\n\r" +
+                          "   Choose aircraft from File | Open menu.");
+    return;
+  }
+  // Read the file before the control file, so that a failure of either
+  // leaves the open document as it was.
+  std::string error;
+  const auto bytes = platform::readFileBytes(file, &error);
+  if (!bytes) {
+    platform::ShowMessage(error.empty() ? "Cannot open file " + pathForMessage(OpenFileName) : error);
+    return;
+  }
+  showGrid();
+  if (!LoadControlFile()) {
+    platform::ShowMessage("Unable to continue");
+    return;
+  }
+  AirFileName = file.string();
+  ScanAirBytes(*bytes);
+  Modified = false;
+  documentOpen_ = true;
+  if (AirContentsChanged) AirContentsChanged();
+
+  const std::string name = file.filename().string();
+  std::string caption = name;
+  std::string fileLabel = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+  const int hit = sims_.findByAirFile(file);
+  if (hit >= 0) {
+    sims_.CurrentAircraft = hit;
+    caption = sims_.Aircraft[hit].title;
+    fileLabel = "Filename: " + sims_.Aircraft[hit].airName + ".air";
+    sims_.AirBaseName = sims_.Aircraft[hit].airName;
+  } else {
+    sims_.AirBaseName = fileLabel;
+  }
+  sims_.AircraftCaption = caption;
+  sims_.AircraftChosen = true;
+  setLabelText(AircraftNameLabel, caption);
+  // The file's own name is host text; a title comes from aircraft.cfg.
+  if (hit >= 0) setLabelText(AirFileLabel, fileLabel);
+  else AirFileLabel->setText(QString::fromStdString(fileLabel));
+  if (hit < 0) AircraftNameLabel->setText(QString::fromStdString(caption));
+  fillValues();
+  if (RecentItemInUse) RecentItemInUse(OpenFileName);
+}
+
+void TForm1::KWMRUListSelect(const std::string& path) {
+  touchOpenFile();
+  OpenFileName = path;
+  MRU1Click();
+}
+
+void TForm1::SaveClick() {
+  CommitOpenEditor();
+  if (!Modified) return;
+  if (!SaveAirFile()) return;
+  touchOpenFile();
+  Modified = false;
+  platform::ShowMessage("File " + pathForMessage(AirFileName) + " saved.");
+}
+
+void TForm1::SaveAsClick() {
+  CommitOpenEditor();
+  if (!Modified) return;
+  const auto chosen = saveDialog ? saveDialog(fs::path(AirFileName)) : std::nullopt;
+  if (!chosen || chosen->empty()) return;
+  if (platform::fileExists(*chosen) &&
+      askYesNoCancel(std::string("This file already exisits.") + "\n\r\n\r" + "Replace existing file?") !=
+          platform::MsgYes)
+    return;  // the document keeps its name
+  const std::string previous = AirFileName;
+  AirFileName = chosen->string();
+  if (!SaveAirFile()) {
+    AirFileName = previous;
+    return;
+  }
+  touchOpenFile();
+  Modified = false;
+  platform::ShowMessage("File " + pathForMessage(AirFileName) + " saved.");
+}
+
+void TForm1::ExitClick() { close(); }
+
+bool TForm1::FormClose() {
+  CommitOpenEditor();
+  touchOpenFile();
+  return askSaveChanges();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool ends = false;
+  platform::guarded([&] { ends = FormClose(); });
+  if (!ends) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  form5_->close();
+  if (ShowAirContents) platform::guarded([this] { ShowAirContents(false); });
+  if (RecentSave) platform::guarded([this] { RecentSave(); });
+  QCoreApplication::quit();
+}
+
+void TForm1::optionClick(const char* simName) {
+  if (!isValidFolder(sims_.folderOf(simName))) return;
+  sims_.select(simName);
+  FlightSim2000->setChecked(sims_.SimName == "FS2000");
+  FlightSim98->setChecked(sims_.SimName == "FS98");
+  CombatFlightSim->setChecked(sims_.SimName == "CFS");
+}
+
+void TForm1::FlightSim98Click() { optionClick("FS98"); }
+void TForm1::FlightSim2000Click() { optionClick("FS2000"); }
+void TForm1::CombatFlightSimClick() { optionClick("CFS"); }
+
+void TForm1::ShowControlFileInfoClick() {
+  if (ShowControlFileInfo->isChecked()) {
+    ShowControlFileInfo->setChecked(false);
+    ShowCtrlInfo = false;
+    DebugLabel->clear();
+  } else {
+    ShowControlFileInfo->setChecked(true);
+    ShowCtrlInfo = true;
+  }
+}
+
+void TForm1::ShowairFileInfoClick() {
+  AirInfoShown = !ShowairFileInfo->isChecked();
+  ShowairFileInfo->setChecked(AirInfoShown);
+  if (ShowAirContents) ShowAirContents(AirInfoShown);
+}
+
+void TForm1::About1Click() { platform::ShowMessage("Tarnwick V1.2.0.14"); }
+
+void TForm1::Help2Click() {
+  form5_->show();
+  form5_->raise();
+  form5_->FormShow();
+}
+
+void TForm1::Print1Click() {
+  CommitOpenEditor();
+  if (PrintHook) PrintHook();
+}
+
+}  // namespace quillet
