@@ -60,20 +60,20 @@ bool ReadControlText(std::string_view text) {
       int32_t value = 0;
       if (!platform::TryStrToInt(f.section, value) || value == -9999) {
         platform::ShowMessage("Invalid Section # in Control File Line # " + number + ". Set to 9999");
-        CtrlSection[i] = "9999";
+        CtrlSection[i].assign(4, '9');
       }
     }
-    if (f.offset.empty()) f.offset = "0";
+    if (f.offset.empty()) f.offset.push_back('0');
     if (namesRecord && f.offset != "0" && TolerantStrToInt16(f.offset) == 0) {
       platform::ShowMessage("Invalid offset in Control File line# " + number + ". Set to 0");
-      f.offset = "0";
+      f.offset.assign(1, '0');
     }
     CtrlOffset[i] = std::move(f.offset);
     CtrlVariableName[i] = std::move(f.name);
     CtrlDataFormat[i] = upperAscii(f.format);
     if (namesRecord && TolerantStrToReal(f.factor) == 0) {
       platform::ShowMessage("Invalid factor/length in Control File line# " + number + ". Set to 1");
-      f.factor = "1";
+      f.factor.assign(1, '1');
     }
     CtrlFactor[i] = std::move(f.factor);
   }
