@@ -1,0 +1,78 @@
+#include "platform/message_box_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/codepage.h"
+
+namespace platform {
+namespace {
+
+struct ButtonPair {
+  MsgButton ours;
+  QMessageBox::StandardButton qt;
+};
+
+// In the order Windows lays them out.
+constexpr ButtonPair kButtons[] = {
+    {MsgOk, QMessageBox::Ok},         {MsgYes, QMessageBox::Yes},
+    {MsgNo, QMessageBox::No},         {MsgAbort, QMessageBox::Abort},
+    {MsgRetry, QMessageBox::Retry},   {MsgIgnore, QMessageBox::Ignore},
+    {MsgCancel, QMessageBox::Cancel},
+};
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString screenText(const std::string& bytes) {
+  return QString::fromStdString(decodeToUtf8(bytes));
+}
+
+}  // namespace
+
+MsgButton QtMessages::show(const MessageRequest& request) {
+  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  QMessageBox box(parent);
+  // Texts and captions come from files and paths: never rich text.
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowTitle(screenText(request.caption.empty() ? applicationTitle() : request.caption));
+  box.setText(screenText(request.text));
+  box.setIcon(qtIcon(request.icon));
+
+  MsgButtons buttons = request.buttons;
+  if (buttons == 0) buttons = MsgOk;
+  QAbstractButton* defaultButton = nullptr;
+  QAbstractButton* first = nullptr;
+  QAbstractButton* cancel = nullptr;
+  for (const auto& pair : kButtons) {
+    if (!(buttons & pair.ours)) continue;
+    QPushButton* button = box.addButton(pair.qt);
+    if (!first) first = button;
+    if (pair.ours == request.defaultButton) defaultButton = button;
+    if (pair.ours == MsgCancel) cancel = button;
+  }
+  if (!defaultButton) defaultButton = first;
+  box.setDefaultButton(static_cast<QPushButton*>(defaultButton));
+  // Escape and the close box answer Cancel when there is one, else the
+  // default button.
+  box.setEscapeButton(cancel ? cancel : defaultButton);
+  box.exec();
+
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) clicked = cancel ? cancel : defaultButton;
+  const auto standard = box.standardButton(clicked);
+  for (const auto& pair : kButtons)
+    if (pair.qt == standard) return pair.ours;
+  return cancel ? MsgCancel : request.defaultButton;
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/text_printer.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/codepage.h"
+
+namespace platform {
+namespace {
+
+ScriptedPrinter*& scripted() {
+  static ScriptedPrinter* printer = nullptr;
+  return printer;
+}
+
+// The named font, or a fixed-pitch one when the system lacks it: the
+// printouts are columns of text and need a typewriter face.
+QFont printerFont(const PrintJob& job) {
+  QFont font(QString::fromStdString(decodeToUtf8(job.fontName)));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(job.pointSize > 0 ? job.pointSize : 10);
+  const QFontInfo info(font);
+  if (info.family().compare(font.family(), Qt::CaseInsensitive) != 0 && !info.fixedPitch()) {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(font.pointSize());
+    return fixed;
+  }
+  return font;
+}
+
+// Tabs to the next multiple of eight, other control characters dropped.
+QString printable(const std::string& line) {
+  const QString decoded = QString::fromStdString(decodeToUtf8(line));
+  QString out;
+  for (const QChar c : decoded) {
+    if (c == QLatin1Char('\t')) {
+      do out += QLatin1Char(' ');
+      while (out.size() % 8 != 0);
+    } else if (c.unicode() >= 0x20) {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool renderJob(const PrintJob& job, QPrinter& printer) {
+  printer.setDocName(QString::fromStdString(decodeToUtf8(job.title)));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  painter.setFont(printerFont(job));
+  const QFontMetrics metrics(painter.font(), &printer);
+  const int lineHeight = std::max(1, metrics.lineSpacing());
+  const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  int y = 0;
+  bool ok = true;
+  for (const std::string& line : job.lines) {
+    std::string text = line;
+    // A page feed begins a new page; text after it goes on the new page.
+    while (!text.empty() && text.front() == '\f') {
+      text.erase(0, 1);
+      ok = ok && printer.newPage();
+      y = 0;
+    }
+    if (!line.empty() && line.front() == '\f' && text.empty()) continue;
+    if (y > 0 && y + lineHeight > pageHeight) {
+      ok = ok && printer.newPage();
+      y = 0;
+    }
+    painter.drawText(0, y + metrics.ascent(), printable(text));
+    y += lineHeight;
+  }
+  return painter.end() && ok;
+}
+
+bool printToPdf(const PrintJob& job, const std::filesystem::path& pdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  return renderJob(job, printer);
+}
+
+bool printWithDialog(const PrintJob& job, QWidget* parent) {
+  if (scripted()) return scripted()->print(job);
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return renderJob(job, printer);
+}
+
+ScriptedPrinter::ScriptedPrinter() : previous_(scripted()) { scripted() = this; }
+
+ScriptedPrinter::~ScriptedPrinter() { scripted() = previous_; }
+
+bool ScriptedPrinter::print(const PrintJob& job) {
+  ++dialogs_;
+  bool confirm = true;
+  if (!script_.empty()) {
+    confirm = script_.front();
+    script_.pop_front();
+  }
+  if (confirm) jobs_.push_back(job);
+  return confirm;
+}
+
+}  // namespace platform
