@@ -1,0 +1,98 @@
+#pragma once
+// The aircraft's wireframe as the model walk leaves it: vertex lists, the
+// draw list, and the rows of the "MDL Data" grid. Module-level state, shared
+// by the Blue Print view, the polygon dialog and the "MDL Data" window.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace voxa {
+
+// A model vertex: X, Y, Z are the LR, UL and FA axes in metres.
+struct RECPOLY {
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+  std::string Label;  // only vertex 0 of a list ever has text
+  uint8_t Textured = 0;
+};
+
+// A vertex as stored: the label lives with its list.
+struct MdlPoint {
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+  uint8_t Textured = 0;
+};
+
+// One vertex list. A list opcode may start at a vertex number above 0; the
+// numbers below `First` are all-zero filler vertices that take no memory, so a
+// few bytes of a file cannot make millions of them.
+struct MdlVertexList {
+  uint32_t First = 0;
+  std::vector<MdlPoint> Points;  // vertex numbers First .. First + Points.size() - 1
+  std::string Label;             // the label of vertex 0
+
+  // Number of vertices, fillers included.
+  uint64_t count() const { return uint64_t{First} + Points.size(); }
+  bool hasVertex(int64_t number) const {
+    return number >= 0 && static_cast<uint64_t>(number) < count();
+  }
+  // Vertex `number` (a filler below First); call only when hasVertex().
+  RECPOLY vertex(uint64_t number) const;
+};
+
+// A draw-list entry: move the pen to (MoveTo 1) or draw a line to (MoveTo 0)
+// vertex VertexNo of list ListNo.
+struct TMdlDrawRec {
+  int32_t ListNo = 0;
+  int32_t VertexNo = 0;
+  uint8_t MoveTo = 0;
+
+  bool operator==(const TMdlDrawRec&) const = default;
+};
+
+// One row of the "MDL Data" grid (one per vertex read), kept compact; the
+// window turns it into text with MdlGridCells.
+struct MdlGridRow {
+  int32_t List = -1;    // the list number on a list's first row, else -1
+  uint64_t Offset = 0;  // the list opcode's offset (with List)
+  uint32_t Point = 0;   // the vertex number
+  std::array<uint8_t, 6> Raw{};  // X, Y, Z as they stand in the file
+  bool Textured = false;
+};
+
+extern std::vector<MdlVertexList> MDLVertexLists;
+extern std::vector<TMdlDrawRec> MDLDrawList;
+extern std::vector<MdlGridRow> MDLGridRows;
+// Set when a walk starts; callers clear it before a read and test it after.
+extern bool MDLLoaded;
+
+// The data side of the wireframe reset: both tables and the grid rows emptied.
+void ResetModelTables();
+
+// The vertex a draw-list entry names, or nullopt for an entry whose list or
+// vertex does not exist (the point opcodes store their numbers unchecked, so
+// every reader of the draw list goes through here).
+std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry);
+
+// The grid's column titles, and the seven cells of a row: "POLY", "ADRS"
+// (upper-case hex), "POINT", "LR", "UL", "FA" (raw bytes "34 12"), "TXT".
+extern const std::array<const char*, 7> kMdlGridTitles;
+std::array<std::string, 7> MdlGridCells(const MdlGridRow& row);
+
+// Walks the model data's opcodes from `start` to `end` (offsets into `data`),
+// replacing both tables and the grid rows and setting MDLLoaded. Problems go
+// to the error log under the file name of `modelPath`; a failing log write
+// raises platform::FileError and ends the walk there.
+void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t> data,
+                 uint64_t start, uint64_t end);
+
+// Metres per model unit, formed as the model files expect (see model_walk.cpp).
+double MdlUnitsToMetres(int16_t units);
+
+}  // namespace voxa

@@ -1,0 +1,107 @@
+#include "voxa/document/model_reader.h"
+
+#include <cctype>
+
+#include "platform/file_io.h"
+#include "platform/wine_paths.h"
+#include "voxa/document/error_log.h"
+#include "voxa/document/model_data.h"
+#include "voxa/document/model_module.h"
+
+namespace fs = std::filesystem;
+
+namespace voxa {
+namespace {
+
+constexpr uint64_t kResourceSkippedBytes = 30;
+
+std::span<const uint8_t> asBytes(const std::string& bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+std::optional<fs::path> existingFile(const fs::path& folder, const std::string& relative) {
+  const auto found =
+      platform::resolveCaseInsensitive(folder.empty() ? fs::path(".") : folder, relative);
+  if (found && platform::fileExists(*found)) return found;
+  return std::nullopt;
+}
+
+bool hasModelExtension(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension == ".MDL";
+}
+
+void logProblem(const fs::path& modelPath, const std::string& text) {
+  WriteErrorLog("(" + modelPath.filename().string() + ") " + text);
+}
+
+}  // namespace
+
+std::optional<fs::path> LocateModelFile(const std::string& path, bool original) {
+  const fs::path given(path);
+  const fs::path folder = given.parent_path();
+  if (hasModelExtension(given)) return existingFile(folder, given.filename().string());
+  const std::string stem = given.stem().string();
+  if (auto model = existingFile(folder, "MODEL/" + stem + ".MDL")) return model;
+  if (original) return existingFile(folder, "MODEL/" + stem + "_n.MDL");
+  return std::nullopt;
+}
+
+MdlReadResult ReadMDLResource(const std::string& path, bool original) {
+  const auto modelPath = LocateModelFile(path, original);
+  if (!modelPath) {
+    ResetModelTables();
+    return {MdlReadStatus::NoModelFile, {}};
+  }
+  const auto bytes = platform::readFileBytes(*modelPath);
+  std::optional<std::span<const uint8_t>> resource;
+  if (bytes) {
+    if (const auto module = ParsePeModule(asBytes(*bytes)))
+      resource = FindRcdataOne(asBytes(*bytes), *module);
+  }
+  if (!resource) {
+    logProblem(*modelPath, "Resource Data \"#1\" Not Found");
+    MDLLoaded = false;
+    return {MdlReadStatus::NotRead, *modelPath};
+  }
+  WalkMDLData(*modelPath, *resource, kResourceSkippedBytes, resource->size());
+  return {MdlReadStatus::Walked, *modelPath};
+}
+
+MdlReadResult ReadMDLFile(const std::string& path, bool original) {
+  const auto modelPath = LocateModelFile(path, original);
+  if (!modelPath) {
+    ResetModelTables();
+    return {MdlReadStatus::NoModelFile, {}};
+  }
+  const auto bytes = platform::readFileBytes(*modelPath);
+  if (!bytes) {
+    logProblem(*modelPath, "File open error");
+    return {MdlReadStatus::NotRead, *modelPath};
+  }
+  // Only a module's third section is model data; anything else would be
+  // walked over arbitrary bounds and shown as an empty wireframe.
+  const auto file = asBytes(*bytes);
+  const auto module = ParsePeModule(file);
+  if (!module || module->sections.size() < 3 || !PeSectionData(file, *module, 2))
+    return {MdlReadStatus::NotRead, *modelPath};
+  const PeSection& third = module->sections[2];
+  WalkMDLData(*modelPath, file, third.rawOffset, uint64_t{third.rawOffset} + third.rawSize);
+  return {MdlReadStatus::Walked, *modelPath};
+}
+
+MdlReadResult ReadModel(const std::string& path, bool original) {
+  MDLLoaded = false;
+  MdlReadResult result = ReadMDLResource(path, original);
+  if (!MDLLoaded && result.status != MdlReadStatus::NoModelFile)
+    result = ReadMDLFile(path, original);
+  if (result.status == MdlReadStatus::Walked && !MDLLoaded) result.status = MdlReadStatus::NotRead;
+  return result;
+}
+
+std::string MdlBluePrintCaption(const fs::path& modelPath) {
+  return "Blue Print   [" + modelPath.filename().string() + "]";
+}
+
+}  // namespace voxa
