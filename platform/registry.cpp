@@ -349,7 +349,8 @@ const char* rootName(RegistryRoot root) {
 }
 
 void dump(std::string& out, const Key& key, std::vector<std::string>& path) {
-  if (!path.empty()) {
+  // Keys that only lead to others need no block of their own.
+  if (!path.empty() && (!key.values.empty() || key.children.empty())) {
     std::string joined;
     for (const auto& part : path) {
       if (!joined.empty()) joined += '\\';

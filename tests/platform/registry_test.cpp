@@ -1,0 +1,201 @@
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/codepage.h"
+#include "tests/support/test_support.h"
+
+using platform::Registry;
+using platform::RegistryRoot;
+using platform::RegistryValue;
+using testing_support::readFile;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+namespace {
+
+const char* const kSystemReg =
+    "WINE REGISTRY Version 2\n"
+    ";; All keys relative to \\\\Machine\n"
+    "\n"
+    "#arch=win64\n"
+    "\n"
+    "[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\7.0] 1700000000\n"
+    "#time=1d9a1b2c3d4e5f6\n"
+    "\"path\"=\"C:\\\\Program Files\\\\FS2000\"\n"
+    "\"Quoted\"=\"say \\\"hi\\\"\\nnext\"\n"
+    "\"Accent\"=str:\"Caf\\x00e9 \\x65e5\"\n"
+    "\"Count\"=dword:0000002a\n"
+    "\"Blob\"=hex:01,02,03,\\\n"
+    "  04,05\n"
+    "\"Multi\"=str(7):\"a\\0b\\0\"\n"
+    "@=\"default\"\n"
+    "\n"
+    "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1700000000\n"
+    "\"InstalledTo\"=\"C:\\\\Games\\\\CFS2\"\n"
+    "\n"
+    "[Software\\\\Broken] 1700000000\n"
+    "\"unterminated\"=\"no end\n"
+    "\"nodata\"\n"
+    "\"bad dword\"=dword:123456789\n"
+    "\"Good\"=\"still read\"\n";
+
+const char* const kUserReg =
+    "WINE REGISTRY Version 2\n"
+    "[Software\\\\Carrow\\\\Tarnwick] 1700000000\n"
+    "\"Recent\"=\"C:\\\\a.air\"\n";
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile(folder_ / "prefix/system.reg", kSystemReg);
+    writeFile(folder_ / "prefix/user.reg", kUserReg);
+    setenv("WINEPREFIX", (folder_ / "prefix").c_str(), 1);
+    platform::setCodePageOverride("");
+    Registry::setOwnFileOverride(folder_ / "config/registry.reg");
+  }
+  void TearDown() override {
+    unsetenv("WINEPREFIX");
+    platform::setCodePageOverride("");
+    Registry::setOwnFileOverride(std::nullopt);
+  }
+  Registry& registry() { return Registry::instance(); }
+
+  TempFolder folder_;
+};
+
+constexpr auto HKLM = RegistryRoot::LocalMachine;
+constexpr auto HKCU = RegistryRoot::CurrentUser;
+const char* const kFs2000 = "SOFTWARE\\microsoft\\MICROSOFT GAMES\\flight simulator\\7.0";
+
+TEST_F(RegistryTest, ReadsStringsWhateverTheCaseOfKeysAndNames) {
+  EXPECT_EQ(registry().readString(HKLM, kFs2000, "PATH"), "C:\\Program Files\\FS2000");
+  EXPECT_EQ(registry().readString(HKLM, "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0\\",
+                                  "path"),
+            "C:\\Program Files\\FS2000");
+  EXPECT_TRUE(registry().keyExists(HKLM, "software\\MICROSOFT"));
+  EXPECT_FALSE(registry().keyExists(HKLM, "Software\\Nobody"));
+  EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "recent"), "C:\\a.air");
+  // The machine hive is not the user's.
+  EXPECT_FALSE(registry().readString(HKCU, kFs2000, "path"));
+}
+
+TEST_F(RegistryTest, DecodesEscapesAndStrValuesIntoTheCodePage) {
+  EXPECT_EQ(registry().readString(HKLM, kFs2000, "Quoted"), "say \"hi\"\nnext");
+  // \x00e9 is one UTF-16 unit; the Windows-1252 byte is 0xE9. The CJK
+  // character has no Windows-1252 byte.
+  EXPECT_EQ(registry().readString(HKLM, kFs2000, "Accent"), "Caf\xE9 ?");
+  EXPECT_EQ(registry().readString(HKLM, kFs2000, ""), "default");
+
+  platform::setCodePageOverride("CP932");
+  EXPECT_EQ(registry().readString(HKLM, kFs2000, "Accent"), "Caf? \x93\xFA");
+}
+
+TEST_F(RegistryTest, OtherTypesAreAbsentForStringReads) {
+  EXPECT_FALSE(registry().readString(HKLM, kFs2000, "Count"));
+  EXPECT_EQ(registry().readInteger(HKLM, kFs2000, "count"), 42u);
+  EXPECT_FALSE(registry().readString(HKLM, kFs2000, "Blob"));
+  EXPECT_FALSE(registry().readString(HKLM, kFs2000, "Multi"));
+  EXPECT_FALSE(registry().readInteger(HKLM, kFs2000, "path"));
+  const auto names = registry().valueNames(HKLM, kFs2000);
+  EXPECT_EQ(names, (std::vector<std::string>{"path", "Quoted", "Accent", "Count", "Blob", "Multi", ""}));
+}
+
+TEST_F(RegistryTest, FallsBackToWow6432NodeOnlyWhenTheKeyIsMissing) {
+  const char* cfs2 = "Software\\Microsoft\\Microsoft Games\\Combat Flight Simulator\\2.0";
+  EXPECT_EQ(registry().readString(HKLM, cfs2, "InstalledTo"), "C:\\Games\\CFS2");
+  EXPECT_TRUE(registry().keyExists(HKLM, cfs2));
+  // A key present at its own place is read there.
+  registry().writeString(HKLM, cfs2, "Other", "x");
+  EXPECT_FALSE(registry().readString(HKLM, cfs2, "InstalledTo"));
+}
+
+TEST_F(RegistryTest, SkipsDamagedLinesAndKeepsTheRest) {
+  const char* broken = "Software\\Broken";
+  EXPECT_FALSE(registry().readString(HKLM, broken, "unterminated"));
+  EXPECT_FALSE(registry().readString(HKLM, broken, "nodata"));
+  EXPECT_FALSE(registry().readInteger(HKLM, broken, "bad dword"));
+  EXPECT_EQ(registry().readString(HKLM, broken, "Good"), "still read");
+}
+
+TEST_F(RegistryTest, MissingOrDamagedHivesAreEmpty) {
+  const std::vector<std::string> damaged = {
+      "",
+      std::string("\0\xff\xfe garbage \x01\x02", 14),
+      "REGEDIT4\n[Software\\\\X]\n\"a\"=\"b\"\n",  // not a Wine registry file
+      "WINE REGISTRY Version 2\n[Software\\\\X",  // cut off in a key line
+      "WINE REGISTRY Version 2\n\"a\"=\"value before any key\"\n",
+      "WINE REGISTRY Version 2\n[" + std::string(100000, '\\') + "\n",
+  };
+  for (const auto& text : damaged) {
+    writeFile(folder_ / "prefix/system.reg", text);
+    Registry::reload();
+    EXPECT_FALSE(registry().readString(HKLM, "Software\\X", "a")) << text.substr(0, 40);
+    EXPECT_TRUE(registry().subKeys(HKLM, "").empty() ||
+                registry().subKeys(HKLM, "") == std::vector<std::string>{"Software"});
+  }
+  std::filesystem::remove(folder_ / "prefix/system.reg");
+  Registry::reload();
+  EXPECT_FALSE(registry().keyExists(HKLM, "Software"));
+  EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "C:\\a.air");
+}
+
+TEST_F(RegistryTest, WritesGoToOurOwnFileReadBeforeWinesAndLeaveWinesUntouched) {
+  const char* key = "Software\\Carrow\\Tarnwick";
+  EXPECT_TRUE(registry().writeString(HKCU, key, "Recent", "C:\\b \"new\".air"));
+  EXPECT_TRUE(registry().writeString(HKCU, "software\\carrow\\TARNWICK\\MRU", "File1",
+                                     "D:\\Caf\xE9\\x.air\n"));
+  EXPECT_TRUE(registry().writeInteger(HKCU, key, "Size", 0xFFFFFFFFu));
+  EXPECT_EQ(readFile(folder_ / "prefix/user.reg"), kUserReg);
+  EXPECT_EQ(readFile(folder_ / "prefix/system.reg"), kSystemReg);
+
+  Registry::reload();  // read back from the file, not from memory
+  EXPECT_EQ(registry().readString(HKCU, key, "recent"), "C:\\b \"new\".air");
+  EXPECT_EQ(registry().readString(HKCU, key + std::string("\\mru"), "file1"), "D:\\Caf\xE9\\x.air\n");
+  EXPECT_EQ(registry().readInteger(HKCU, key, "Size"), 0xFFFFFFFFu);
+  EXPECT_EQ(registry().subKeys(HKCU, key), std::vector<std::string>{"MRU"});
+
+  EXPECT_TRUE(registry().deleteValue(HKCU, key, "RECENT"));
+  Registry::reload();
+  // Our value is gone, so Wine's shows through again.
+  EXPECT_EQ(registry().readString(HKCU, key, "Recent"), "C:\\a.air");
+  EXPECT_TRUE(registry().deleteKey(HKCU, key + std::string("\\MRU")));
+  EXPECT_FALSE(registry().keyExists(HKCU, key + std::string("\\MRU")));
+  EXPECT_FALSE(registry().deleteKey(HKCU, "Software\\Nobody"));
+  EXPECT_EQ(readFile(folder_ / "prefix/user.reg"), kUserReg);
+}
+
+TEST_F(RegistryTest, AWriteThatCannotBeStoredReportsFalse) {
+  writeFile(folder_ / "blocker", "a file where a folder should be");
+  Registry::setOwnFileOverride(folder_ / "blocker/registry.reg");
+  EXPECT_FALSE(registry().writeString(HKCU, "Software\\X", "a", "b"));
+  EXPECT_FALSE(registry().readString(HKCU, "Software\\X", "a"));
+}
+
+TEST(RegistryTextTest, ParsesKeysValuesAndEscapes) {
+  const auto blocks = platform::parseRegistryText(
+      "WINE REGISTRY Version 2\n"
+      "[A\\\\B\\\\C\\]D] 123\n"
+      "\"n\\\\1\"=\"tab\\tback\\\\slash\\x41\\x4a1\\101\"\r\n"
+      "\"d\"=dword:ffffffff\n"
+      "\"h\"=hex(2):41,00\n"
+      "\"pair\"=\"\\xd83d\\xde00\"\n"
+      "[Empty]\n");
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].path, "A\\B\\C]D");
+  ASSERT_EQ(blocks[0].values.size(), 4u);
+  EXPECT_EQ(blocks[0].values[0].name, "n\\1");
+  EXPECT_EQ(blocks[0].values[0].type, RegistryValue::Type::String);
+  // \x4a1 is the unit 0x4A1 (four hex digits at most), absent from 1252.
+  EXPECT_EQ(blocks[0].values[0].text, "tab\tback\\slashA?A");
+  EXPECT_EQ(blocks[0].values[1].type, RegistryValue::Type::Dword);
+  EXPECT_EQ(blocks[0].values[1].dword, 0xFFFFFFFFu);
+  EXPECT_EQ(blocks[0].values[2].type, RegistryValue::Type::Other);
+  EXPECT_EQ(blocks[0].values[3].text, "?");  // one character outside the BMP
+  EXPECT_EQ(blocks[1].path, "Empty");
+  EXPECT_TRUE(blocks[1].values.empty());
+}
+
+}  // namespace
