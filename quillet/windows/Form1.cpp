@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -105,6 +106,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), sims_(simulators()) {
   setFont(QFont("Arial", 8));
   buildControls();
   buildMenus();
+  // The window keeps its creation size: no border drags, no Size command.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   form3_ = new TForm3(sims_, this);
   form5_ = new TForm5(this);
   runChooser = [](TForm3& chooser) { chooser.run(); };

@@ -1,0 +1,423 @@
+// The main window driven offscreen over a small prefix: start-up, Open with
+// the chooser, the editors, Save and Save As, Exit and the close box, and the
+// open by name from the command line.
+#include "quillet/windows/Form1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "platform/controls/memo.h"
+#include "platform/locale.h"
+#include "platform/messages.h"
+#include "quillet/model/air_file.h"
+#include "quillet/model/value_codec.h"
+#include "quillet/windows/DBaseMaskEdit.h"
+#include "quillet/windows/Form3.h"
+#include "quillet/windows/Form5.h"
+#include "quillet/windows/simulators.h"
+#include "tests/quillet/windows/quillet_fixture.h"
+
+namespace quillet_test {
+namespace {
+
+using quillet::TForm1;
+using quillet::TForm3;
+
+std::string cell(const TForm1& form, int row, int column = 1) {
+  const QTableWidgetItem* item = form.StringGrid1->item(row, column);
+  return item ? item->text().toStdString() : std::string("<none>");
+}
+
+// Selects a grid row as a click or an arrow key does.
+void clickRow(TForm1& form, int row) { form.StringGrid1->setCurrentCell(row, 1); }
+
+class Form1Test : public QuilletWorld {
+ protected:
+  void SetUp() override {
+    QuilletWorld::SetUp();
+    platform::setDecimalSeparatorOverride('.');
+    cub_ = addAircraft(kFS2000, "Cub", cfg({{"Cub Yellow", "cub"}, {"Cub Red", "cubred"}}), {"cub", "cubred"});
+    addAircraft(kFS98, "Spit", cfg({{"Spitfire", "spit"}}), {"spit"}, sampleAir("Spit"));
+  }
+  void TearDown() override {
+    platform::setDecimalSeparatorOverride(std::nullopt);
+    QuilletWorld::TearDown();
+  }
+
+  // Open, choosing `title` in the chooser (nothing when empty: Cancel).
+  void openAircraft(TForm1& form, const std::string& title) {
+    form.runChooser = [title](TForm3& chooser) {
+      chooser.FormShow();
+      if (title.empty()) return chooser.CancelButtonClick();
+      const auto items = chooser.AircraftHxListBox->findItems(QString::fromStdString(title), Qt::MatchExactly);
+      ASSERT_FALSE(items.isEmpty()) << title;
+      chooser.AircraftHxListBox->setCurrentItem(items.front());
+      chooser.OpenButtonClick();
+    };
+    form.OpenClick();
+  }
+
+  fs::path cubAir() const { return cub_ / "cub.air"; }
+
+  platform::ScriptedMessages messages_;
+  fs::path cub_;
+};
+
+TEST_F(Form1Test, DefaultSimulatorAndCannotLocate) {
+  struct Case {
+    const char* name;
+    std::vector<Sim> installed;
+    bool starts;
+    const char* simName;
+  };
+  const std::vector<Case> cases = {
+      {"all", {kFS98, kFS2000, kCFS}, true, "FS2000"},
+      {"FS98 and CFS", {kFS98, kCFS}, true, "FS98"},
+      {"CFS alone", {kCFS}, true, "CFS"},
+      {"FS2000 and CFS", {kFS2000, kCFS}, true, "FS2000"},
+      {"FS2000 alone", {kFS2000}, false, ""},
+      {"none", {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    installSims(c.installed);
+    messages_.clear();
+    TForm1 form;
+    EXPECT_EQ(form.started(), c.starts);
+    if (!c.starts) {
+      EXPECT_EQ(messages_.texts(), std::vector<std::string>{"Cannot Locate FS98 nor CFS"});
+      continue;
+    }
+    EXPECT_TRUE(messages_.texts().empty());
+    EXPECT_EQ(quillet::simulators().SimName, c.simName);
+    EXPECT_EQ(form.FlightSim2000->isChecked(), std::string(c.simName) == "FS2000");
+    EXPECT_EQ(form.FlightSim98->isChecked(), std::string(c.simName) == "FS98");
+    EXPECT_EQ(form.CombatFlightSim->isChecked(), std::string(c.simName) == "CFS");
+    EXPECT_EQ(form.FlightSim98->isEnabled(), quillet::isValidFolder(quillet::simulators().FS98Folder));
+  }
+}
+
+TEST_F(Form1Test, SecondInstanceIsRefused) {
+  auto first = std::make_unique<TForm1>();
+  ASSERT_TRUE(first->started());
+  {
+    TForm1 second;
+    EXPECT_FALSE(second.started());
+    EXPECT_EQ(messages_.texts(), std::vector<std::string>{"Tarnwick Already Running"});
+    EXPECT_EQ(messages_.shown().back().icon, platform::MsgIcon::Warning);
+  }
+  first.reset();  // the lock goes with the window
+  TForm1 third;
+  EXPECT_TRUE(third.started());
+}
+
+TEST_F(Form1Test, FirstShowingAndOptionsMenu) {
+  TForm1 form;
+  form.show();
+  EXPECT_TRUE(form.AircraftNameLabel->text().isEmpty());
+  EXPECT_FALSE(form.StringGrid1->isVisible());
+  EXPECT_TRUE(form.Image2->isVisible());
+  EXPECT_FALSE(form.Memo1->isVisible() || form.TzMaskEdit1->isVisible() || form.RadioGroup1->isVisible());
+  const QSize size = form.size();
+  form.resize(size.width() + 100, size.height() + 50);
+  EXPECT_EQ(form.size(), size);
+
+  form.FlightSim98->trigger();
+  EXPECT_EQ(quillet::simulators().SimName, "FS98");
+  EXPECT_EQ(quillet::simulators().SimFolder, "C:\\Games\\FS98");
+  EXPECT_TRUE(form.FlightSim98->isChecked());
+  EXPECT_FALSE(form.FlightSim2000->isChecked());
+  form.FlightSim98->trigger();  // a checked item stays checked
+  EXPECT_TRUE(form.FlightSim98->isChecked());
+
+  form.ShowControlFileInfo->trigger();
+  EXPECT_TRUE(form.ShowCtrlInfo);
+  form.ShowControlFileInfo->trigger();
+  EXPECT_FALSE(form.ShowCtrlInfo);
+
+  form.About1->trigger();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"Tarnwick V1.2.0.14"});
+  form.Help2->trigger();
+  form.Form5()->Button2Click();
+  form.Form5()->Button1Click();
+  form.Help2->trigger();
+  EXPECT_TRUE(form.Form5()->Memo1->isVisible());  // always the first page
+  EXPECT_FALSE(form.Form5()->Memo2->isVisible());
+  form.Form5()->close();
+}
+
+TEST_F(Form1Test, OpenFillsTheGridAndEachEditorSavesOnlyItsBytes) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  ASSERT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_EQ(form.AircraftNameLabel->text(), "Cub Yellow");
+  EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");
+  EXPECT_TRUE(form.StringGrid1->isVisible() || !form.isVisible());
+  EXPECT_EQ(cell(form, kHeading, 0), "*****  GENERAL  *****");
+  EXPECT_EQ(cell(form, kTitle), "Cub");
+  EXPECT_EQ(cell(form, kWeight), "1200.50000000");
+  EXPECT_EQ(cell(form, kFlaps), "3");
+  EXPECT_EQ(cell(form, kGear), "No");
+  EXPECT_EQ(cell(form, kScaled), "-2.50000");
+  EXPECT_EQ(cell(form, kMissing), "Variable is not part of this file");
+  // The fill leaves no editor open.
+  EXPECT_EQ(form.editLine(), -1);
+  EXPECT_FALSE(quillet::Modified);
+
+  // A number: typed, then the user clicks the next row.
+  clickRow(form, kFlaps);
+  EXPECT_EQ(form.editLine(), kFlaps);
+  EXPECT_EQ(form.TzMaskEdit1->editMask(), "#9999999");
+  EXPECT_EQ(form.NumericLabel->text(), "Flap positions");
+  EXPECT_EQ(form.SectionLabel->text(), "SECTION:  401");
+  form.TzMaskEdit1->setText("7");
+  clickRow(form, kGear);
+  EXPECT_EQ(cell(form, kFlaps), "7");
+  EXPECT_TRUE(quillet::Modified);
+
+  // Yes/No: a pick marks the file; the value goes in when the editor is left.
+  EXPECT_EQ(form.editLine(), kGear);
+  EXPECT_TRUE(form.RadioNo->isChecked());
+  form.RadioYes->click();
+  clickRow(form, kTitle);
+  EXPECT_EQ(cell(form, kGear), "Yes");
+
+  // Text, same length.
+  EXPECT_EQ(form.TextLabel->text(), "Aircraft title");
+  form.Memo1->setPlainText("Cux");
+  clickRow(form, kWeight);
+  EXPECT_EQ(cell(form, kTitle), "Cux");
+
+  // A number still being typed when Save runs is part of the save.
+  form.TzMaskEdit1->setText("1300.25");
+  const std::string before = testing_support::readFile(cubAir());
+  form.SaveClick();
+  EXPECT_EQ(messages_.texts().back(), "File " + cubAir().string() + " saved.");
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir("Cux", 1300.25, 7, -1, -5));
+  EXPECT_EQ(testing_support::readFile(cub_ / "cub.bak"), before);
+  EXPECT_FALSE(quillet::Modified);
+  EXPECT_EQ(cell(form, kWeight), "1300.25000000");
+
+  // Nothing changed: Save writes nothing and says nothing.
+  messages_.clear();
+  form.SaveClick();
+  EXPECT_TRUE(messages_.texts().empty());
+  EXPECT_FALSE(fs::exists(cub_ / "cub.bk2"));
+}
+
+TEST_F(Form1Test, AnEditGoesToTheLineWhoseEditorWasOpened) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("9");
+  {
+    // The grid's row moves without the editor being left (as code or a
+    // printout may move it).
+    const QSignalBlocker block(form.StringGrid1);
+    form.StringGrid1->setCurrentCell(kScaled, 1);
+  }
+  form.TzMaskEdit1KeyPress(13);
+  EXPECT_EQ(cell(form, kFlaps), "9");
+  EXPECT_EQ(cell(form, kScaled), "-2.50000");
+  form.SaveClick();
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir("Cub", 1200.5, 9, 0, -5));
+}
+
+TEST_F(Form1Test, ViewingYesNoValuesChangesNothing) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  for (int row : {kGear, kTitle, kGear, kWeight, kMissing}) clickRow(form, row);
+  EXPECT_FALSE(quillet::Modified);
+  EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
+  EXPECT_FALSE(form.TzMaskEdit1->isVisibleTo(&form));
+}
+
+TEST_F(Form1Test, ExitAndCloseBoxAskBeforeLosingChanges) {
+  struct Case {
+    const char* name;
+    bool closeBox;
+    platform::MsgButton answer;
+    bool ends;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"Exit, Yes", false, platform::MsgYes, true, true},
+      {"Exit, No", false, platform::MsgNo, true, false},
+      {"Exit, Cancel", false, platform::MsgCancel, false, false},
+      {"close box, Yes", true, platform::MsgYes, true, true},
+      {"close box, No", true, platform::MsgNo, true, false},
+      {"close box, Cancel", true, platform::MsgCancel, false, false},
+  };
+  const std::string original = sampleAir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::writeFile(cubAir(), original);
+    TForm1 form;
+    form.show();
+    openAircraft(form, "Cub Yellow");
+    clickRow(form, kFlaps);
+    form.TzMaskEdit1->setText("5");  // still in the editor when Exit runs
+    messages_.clear();
+    messages_.answer(c.answer);
+    if (c.closeBox) form.close();
+    else form.Exit->trigger();
+    ASSERT_FALSE(messages_.shown().empty());
+    EXPECT_EQ(messages_.shown().front().text, "Save changes to file?");
+    EXPECT_EQ(messages_.shown().front().icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(form.isVisible(), !c.ends);
+    EXPECT_EQ(testing_support::readFile(cubAir()) != original, c.saved);
+    if (!c.ends) {
+      EXPECT_TRUE(quillet::Modified);
+      EXPECT_EQ(cell(form, kFlaps), "5");
+    }
+  }
+}
+
+TEST_F(Form1Test, AFailedOpenLeavesTheOpenDocument) {
+  // A listed aircraft whose *.air is missing.
+  addAircraft(kFS2000, "Ghost", cfg({{"Ghost", "ghost"}}));
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("8");
+
+  messages_.answer(platform::MsgNo);  // "Save changes to file?"
+  openAircraft(form, "Ghost");
+  EXPECT_GE(messages_.texts().size(), 2u);
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_EQ(form.AircraftNameLabel->text(), "Cub Yellow");
+  EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");
+  EXPECT_EQ(cell(form, kFlaps), "8");
+
+  // Cancel in the chooser: the document stays too.
+  openAircraft(form, "");
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_EQ(cell(form, kTitle), "Cub");
+
+  // A control file over capacity: "Unable to continue", grid as it was.
+  std::string big;
+  for (int i = 0; i < 1502; ++i) big += ",,x,,\r\n";
+  testing_support::writeFile(programFolder() / "TWKctrl.txt", big);
+  messages_.clear();
+  openAircraft(form, "Cub Red");
+  EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"Control file capacity exceeded.", "Unable to continue"}));
+  EXPECT_EQ(form.StringGrid1->rowCount(), kEnd + 1);
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+}
+
+TEST_F(Form1Test, CancelOnTheFirstOpenShowsAnEmptyGrid) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "");
+  EXPECT_EQ(form.StringGrid1->rowCount(), kEnd + 1);
+  EXPECT_EQ(cell(form, kTitle), "");
+  EXPECT_EQ(form.AirFileLabel->text(), "Filename: .air");
+  clickRow(form, kFlaps);  // no document: no editor
+  EXPECT_EQ(form.editLine(), -1);
+}
+
+TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("4");
+
+  const fs::path existing = cub_ / "cubred.air";
+  const std::string existingBytes = testing_support::readFile(existing);
+  form.saveDialog = [&](const fs::path& current) {
+    EXPECT_EQ(current, cubAir());
+    return std::optional<fs::path>(existing);
+  };
+  for (platform::MsgButton declined : {platform::MsgNo, platform::MsgCancel}) {
+    messages_.clear();
+    messages_.answer(declined);
+    form.SaveAsClick();
+    EXPECT_EQ(messages_.texts(),
+              std::vector<std::string>{"This file already exisits.\n\r\n\rReplace existing file?"});
+    EXPECT_EQ(quillet::AirFileName, cubAir().string());
+    EXPECT_EQ(testing_support::readFile(existing), existingBytes);
+    EXPECT_TRUE(quillet::Modified);
+  }
+
+  const fs::path fresh = temp_.path() / "copy.air";
+  form.saveDialog = [&](const fs::path&) { return std::optional<fs::path>(fresh); };
+  messages_.clear();
+  form.SaveAsClick();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"File " + fresh.string() + " saved."});
+  EXPECT_EQ(quillet::AirFileName, fresh.string());
+  EXPECT_EQ(testing_support::readFile(fresh), sampleAir("Cub", 1200.5, 4));
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
+  EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");  // labels keep what they showed
+}
+
+TEST_F(Form1Test, CommandLineOpensAnAircraftByName) {
+  const fs::path spit = simFolder(kFS98) / "Aircraft" / "Spit" / "spit.air";
+  {
+    TForm1 form;
+    form.OpenFileName = spit.string();
+    form.show();
+    EXPECT_EQ(form.AircraftNameLabel->text(), "Spitfire");
+    EXPECT_EQ(form.AirFileLabel->text(), "Filename: spit.air");
+    EXPECT_TRUE(form.StringGrid1->isVisible());
+    EXPECT_EQ(cell(form, kTitle), "Spit");
+    EXPECT_EQ(quillet::simulators().SimName, "FS98");
+    EXPECT_EQ(quillet::AirFileName, spit.string());
+    form.close();
+  }
+  {
+    const fs::path other = temp_.path() / "loose" / "Hawk.air";
+    testing_support::writeFile(other, sampleAir("Hawk"));
+    TForm1 form;
+    form.OpenFileName = other.string();
+    form.show();
+    EXPECT_EQ(form.AircraftNameLabel->text(), "Hawk.air");
+    EXPECT_EQ(form.AirFileLabel->text(), "Hawk");
+    EXPECT_EQ(cell(form, kTitle), "Hawk");
+    form.close();
+  }
+  {
+    messages_.clear();
+    TForm1 form;
+    form.OpenFileName = (temp_.path() / "missing.air").string();
+    form.show();
+    EXPECT_EQ(messages_.texts(),
+              std::vector<std::string>{"Unable to open file: " + form.OpenFileName +
+                                       "\n\r\n\r   Choose aircraft from File | Open menu."});
+    EXPECT_FALSE(form.StringGrid1->isVisible());
+    form.close();
+  }
+}
+
+TEST_F(Form1Test, OpenByNameAsksAboutUnsavedChanges) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("6");
+  messages_.clear();
+  messages_.answer(platform::MsgCancel);
+  form.KWMRUListSelect((simFolder(kFS98) / "Aircraft" / "Spit" / "spit.air").string());
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"Save changes to file?"});
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_EQ(cell(form, kFlaps), "6");
+}
+
+TEST_F(Form1Test, TitlesAndNamesAreShownAsPlainText) {
+  addAircraft(kFS2000, "Html", cfg({{"<b>Bold</b> & co", "html"}}), {"html"});
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "<b>Bold</b> & co");
+  EXPECT_EQ(form.AircraftNameLabel->textFormat(), Qt::PlainText);
+  EXPECT_EQ(form.AircraftNameLabel->text(), "<b>Bold</b> & co");
+}
+
+}  // namespace
+}  // namespace quillet_test
