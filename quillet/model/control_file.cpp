@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/codepage.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -18,18 +19,6 @@ std::vector<std::string> CtrlVariableName(ControlFileCapacity);
 std::vector<std::string> CtrlDataFormat(ControlFileCapacity);
 std::vector<std::string> CtrlFactor(ControlFileCapacity);
 int CtrlLastLine = 0;
-
-namespace {
-
-// The format keywords are ASCII; other bytes are kept as written.
-std::string upperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-}  // namespace
 
 ControlFields SplitControlLine(std::string_view s) {
   ControlFields fields;
@@ -70,7 +59,7 @@ bool ReadControlText(std::string_view text) {
     }
     CtrlOffset[i] = std::move(f.offset);
     CtrlVariableName[i] = std::move(f.name);
-    CtrlDataFormat[i] = upperAscii(f.format);
+    CtrlDataFormat[i] = platform::upperCase(f.format);
     if (namesRecord && TolerantStrToReal(f.factor) == 0) {
       platform::ShowMessage("Invalid factor/length in Control File line# " + number + ". Set to 1");
       f.factor.assign(1, '1');
