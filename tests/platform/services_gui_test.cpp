@@ -1,0 +1,220 @@
+// Qt-side services: busy cursor, the Qt message box, printing, JPEG.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <regex>
+#include <stdexcept>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+#include "platform/busy_cursor.h"
+#include "platform/error_box.h"
+#include "platform/jpeg_image.h"
+#include "platform/message_box_qt.h"
+#include "platform/text_printer.h"
+#include "tests/support/test_support.h"
+
+using namespace platform;
+using testing_support::readFile;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+namespace {
+
+TEST(BusyCursorTest, RestoredOnEveryPathOutIncludingExceptions) {
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  {
+    BusyCursor busy;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ScriptedMessages messages;
+  guarded([] {
+    BusyCursor busy;
+    throw std::runtime_error("failed while busy");
+  });
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"failed while busy"});
+}
+
+// Runs the real message box and, once it is up, lets `act` look at it and
+// close it, so that the test never waits on it.
+MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageBox&)> act) {
+  bool acted = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || acted) return;
+    acted = true;
+    act(*box);
+  });
+  timer.start();
+  QtMessages messages;
+  const MsgButton result = messages.show(request);
+  EXPECT_TRUE(acted);
+  return result;
+}
+
+TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
+  setApplicationTitle("Voxa");
+  MessageRequest request;
+  request.text = "<b>C:\\Caf\xE9</b>";
+  request.icon = MsgIcon::Warning;
+  request.buttons = MsgYes | MsgNo | MsgCancel;
+  request.defaultButton = MsgNo;
+  const MsgButton escaped = showAndAct(request, [](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), QString("Voxa"));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.text(), QString::fromUtf8("<b>C:\\Caf\xC3\xA9</b>"));
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    EXPECT_EQ(box.buttons().size(), 3);
+    EXPECT_EQ(box.standardButton(box.defaultButton()), QMessageBox::No);
+    box.reject();  // Escape or the close box
+  });
+  EXPECT_EQ(escaped, MsgCancel);
+
+  request.buttons = MsgOk;
+  request.defaultButton = MsgOk;
+  request.caption = "Error";
+  EXPECT_EQ(showAndAct(request, [](QMessageBox& box) {
+              EXPECT_EQ(box.windowTitle(), QString("Error"));
+              box.reject();
+            }),
+            MsgOk);
+
+  request.buttons = MsgYes | MsgNo;
+  EXPECT_EQ(showAndAct(request, [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }),
+            MsgYes);
+}
+
+int pdfPageCount(const std::filesystem::path& pdf) {
+  const std::string bytes = readFile(pdf);
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                                        std::sregex_iterator()));
+}
+
+TEST(TextPrinterTest, RendersLinesAndPageFeedsIntoAPdf) {
+  TempFolder folder;
+  PrintJob job;
+  job.title = "Carrow Tarnwick";
+  job.fontName = "Courrier New";  // no such font: a typewriter face instead
+  job.pointSize = 8;
+  for (int page = 0; page < 3; ++page) {
+    if (page > 0) job.pageFeed();
+    for (int line = 0; line < 60; ++line) job.writeLine("         line \xE9\t" + std::to_string(line));
+  }
+  job.writeLine("");
+  const auto pdf = folder / "out.pdf";
+  ASSERT_TRUE(printToPdf(job, pdf));
+  EXPECT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(pdfPageCount(pdf), 3);
+
+  // A page that overflows continues on the next one.
+  PrintJob longJob;
+  for (int line = 0; line < 400; ++line) longJob.writeLine("x");
+  ASSERT_TRUE(printToPdf(longJob, folder / "long.pdf"));
+  EXPECT_GT(pdfPageCount(folder / "long.pdf"), 1);
+
+  EXPECT_FALSE(printToPdf(job, folder / "no/such/folder/out.pdf"));
+}
+
+TEST(TextPrinterTest, ScriptedPrinterStandsInForTheDialog) {
+  ScriptedPrinter printer;
+  printer.answer(false);
+  PrintJob job;
+  job.writeLine("one");
+  EXPECT_FALSE(printWithDialog(job, nullptr));
+  EXPECT_TRUE(printWithDialog(job, nullptr));
+  EXPECT_EQ(printer.dialogsShown(), 2);
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_EQ(printer.jobs()[0].lines, std::vector<std::string>{"one"});
+}
+
+// A JPEG made with libjpeg's own compressor: left half red, right half blue.
+std::string makeJpeg(int width, int height, int components) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(width * components));
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x) {
+      unsigned char* p = row.data() + x * components;
+      if (components == 1) {
+        p[0] = x < width / 2 ? 40 : 220;
+      } else {
+        p[0] = x < width / 2 ? 255 : 0;
+        p[1] = 0;
+        p[2] = x < width / 2 ? 0 : 255;
+      }
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
+}
+
+TEST(JpegImageTest, DecodesColourAndGreyPictures) {
+  const QImage colour = decodeJpeg(makeJpeg(64, 32, 3));
+  ASSERT_FALSE(colour.isNull());
+  EXPECT_EQ(colour.size(), QSize(64, 32));
+  EXPECT_GT(qRed(colour.pixel(5, 5)), 200);
+  EXPECT_LT(qBlue(colour.pixel(5, 5)), 60);
+  EXPECT_GT(qBlue(colour.pixel(60, 20)), 200);
+
+  const QImage grey = decodeJpeg(makeJpeg(16, 16, 1));
+  ASSERT_FALSE(grey.isNull());
+  EXPECT_LT(qGreen(grey.pixel(1, 1)), 70);
+  EXPECT_GT(qGreen(grey.pixel(14, 1)), 190);
+
+  TempFolder folder;
+  writeFile(folder / "picture.jpg", makeJpeg(8, 8, 3));
+  EXPECT_EQ(loadJpeg(folder / "picture.jpg").size(), QSize(8, 8));
+  EXPECT_TRUE(loadJpeg(folder / "missing.jpg").isNull());
+}
+
+TEST(JpegImageTest, DamagedDataGivesANullImage) {
+  const std::string good = makeJpeg(64, 64, 3);
+  std::string hugeHeader = good;
+  // The first SOF0 frame header's height and width set to 65535.
+  const size_t sof = hugeHeader.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  hugeHeader.replace(sof + 5, 4, "\xFF\xFF\xFF\xFF");
+  std::string flipped = good;
+  for (size_t i = good.size() / 2; i < good.size() - 2; i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+  const std::vector<std::string> damaged = {
+      "", "\xFF\xD8", "not a picture at all", good.substr(0, good.size() / 2),
+      good.substr(0, 300), hugeHeader,
+  };
+  for (const auto& bytes : damaged) EXPECT_TRUE(decodeJpeg(bytes).isNull()) << bytes.size();
+  decodeJpeg(flipped);  // may decode to noise; must not crash
+}
+
+}  // namespace
