@@ -1,0 +1,83 @@
+#include "voxa/windows/FormBOX.h"
+
+#include <QVBoxLayout>
+
+#include "platform/error_box.h"
+#include "voxa/document/document.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/child_window.h"
+#include "voxa/windows/forms.h"
+#include "voxa/windows/window_layout.h"
+
+namespace voxa {
+
+TFormBOX::TFormBOX(QMdiArea* area) {
+  QWidget* body = SetUpChildWindow(this, area, {"FormBOX", "[Boxes]", {385, 351}, true, {}});
+  TabControlBOX = new platform::TabControl(body);
+  TabControlBOX->setObjectName("TabControlBOX");
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(TabControlBOX);
+  box_ = EntryArea::create(TabControlBOX->page(), "No Boxes Defined", "LabelNoBox");
+  LabelNoBox = box_.none;
+
+  TabControlBOXMAP = new platform::TabControl(box_.fields);
+  TabControlBOXMAP->setObjectName("TabControlBOXMAP");
+  auto* fieldsLayout = new QVBoxLayout(box_.fields);
+  fieldsLayout->setContentsMargins(0, 0, 0, 0);
+  fieldsLayout->addStretch(1);
+  fieldsLayout->addWidget(TabControlBOXMAP, 1);
+  map_ = EntryArea::create(TabControlBOXMAP->page(), "No Parts Defined", "LabelNOBOXMAP");
+  LabelNOBOXMAP = map_.none;
+
+  connect(TabControlBOX, &platform::TabControl::changed, this,
+          platform::guard([this] { TabControlBOXChange(); }));
+  connect(TabControlBOXMAP, &platform::TabControl::changed, this,
+          platform::guard([this] { TabControlBOXMAPChange(); }));
+
+  ApplyChildLayout(this, WinLayouts[WinBOX]);
+  ClearBOXTabs();
+  TabControlBOXChange();
+  TabControlBOXMAPChange();
+}
+
+void TFormBOX::ClearBOXTabs() {
+  TabControlBOX->clearTabs();
+  TabControlBOXMAP->clearTabs();
+}
+
+void TFormBOX::TabControlBOXChange() {
+  const int i = TabControlBOX->tabIndex();
+  if (!NamesEntry(i, DataBOXES.size())) {
+    box_.showEntry(false);
+    TabControlBOXMAP->hide();
+    if (FormBOXNO) {
+      FormBOXNO->TabControlBOXNO->clearTabs();
+      FormBOXNO->TabControlBOXNOChange();
+    }
+    return;
+  }
+  box_.showEntry(true);
+  TabControlBOXMAP->clearTabs();
+  TabControlBOXMAP->show();
+  const auto& maps = DataBOXMAPS[static_cast<size_t>(i)];
+  for (size_t j = 0; j < maps.size(); ++j) TabControlBOXMAP->addTab(QString::number(j));
+  if (!maps.empty()) TabControlBOXMAP->setTabIndex(0);
+  TabControlBOXMAPChange();
+  if (FormBOXNO) {
+    FormBOXNO->TabControlBOXNO->setTabIndex(i);
+    FormBOXNO->TabControlBOXNOChange();
+  }
+}
+
+void TFormBOX::TabControlBOXMAPChange() {
+  if (TabControlBOXMAP->isHidden()) return;
+  const int i = TabControlBOX->tabIndex();
+  const int j = TabControlBOXMAP->tabIndex();
+  const bool present =
+      NamesEntry(i, DataBOXMAPS.size()) && NamesEntry(j, DataBOXMAPS[static_cast<size_t>(i)].size());
+  map_.showEntry(present);
+}
+
+}  // namespace voxa

@@ -1,0 +1,43 @@
+#include "voxa/windows/FormMISC.h"
+
+#include <QVBoxLayout>
+
+#include "platform/controls/hints.h"
+#include "platform/error_box.h"
+#include "voxa/document/document.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/child_window.h"
+#include "voxa/windows/window_layout.h"
+
+namespace voxa {
+
+TFormMISC::TFormMISC(QMdiArea* area) {
+  QWidget* body = SetUpChildWindow(this, area, {"FormMISC", "[MISC DATA]", {210, 302}, false, {}});
+  Memo1 = new platform::Memo(body);
+  Memo1->setObjectName("Memo1");
+  Memo1->setWordWrap(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  platform::setHint(Memo1, "Misc Data|Misc Data");
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Memo1);
+  connect(Memo1, &platform::Memo::changed, this, platform::guard([this] {
+            if (showing_) return;
+            MiscLines = Memo1->lines();
+            DPChanged = true;
+          }));
+
+  ApplyChildLayout(this, WinLayouts[WinMISC_DATA]);
+  // The settings' [MISC DATA] lines are a new document's misc lines.
+  MiscLines.insert(MiscLines.end(), MiscDataLines.begin(), MiscDataLines.end());
+  ShowLines();
+}
+
+void TFormMISC::ShowLines() {
+  showing_ = true;
+  Memo1->setLines(MiscLines);
+  showing_ = false;
+}
+
+}  // namespace voxa

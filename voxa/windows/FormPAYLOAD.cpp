@@ -1,0 +1,86 @@
+#include "voxa/windows/FormPAYLOAD.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "platform/error_box.h"
+#include "voxa/document/document.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/FormHP.h"
+#include "voxa/windows/FormSTRLIST.h"
+#include "voxa/windows/child_window.h"
+#include "voxa/windows/forms.h"
+#include "voxa/windows/window_layout.h"
+
+namespace voxa {
+
+TFormPAYLOAD::TFormPAYLOAD(QMdiArea* area) {
+  QWidget* body = SetUpChildWindow(this, area, {"FormPAYLOAD", "[PAYLOADS]", {320, 300}, true, {}});
+  TabControlPLPOINT = new platform::TabControl(body);
+  TabControlPLPOINT->setObjectName("TabControlPLPOINT");
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(TabControlPLPOINT);
+  point_ = EntryArea::create(TabControlPLPOINT->page(), "No Payloads Defined", "LabelNOPL");
+  LabelNOPL = point_.none;
+
+  TabControlPAYLOAD = new platform::TabControl(point_.fields);
+  TabControlPAYLOAD->setObjectName("TabControlPAYLOAD");
+  auto* fieldsLayout = new QVBoxLayout(point_.fields);
+  fieldsLayout->setContentsMargins(0, 0, 0, 0);
+  fieldsLayout->addStretch(1);
+  fieldsLayout->addWidget(TabControlPAYLOAD, 1);
+  payload_ = EntryArea::create(TabControlPAYLOAD->page(), "No Mount Datas Defined", "LabelNOMP");
+  LabelNOMP = payload_.none;
+  ComboBoxHP = new QComboBox(payload_.fields);
+  ComboBoxHP->setObjectName("ComboBoxHP");
+  ComboBoxHP->setEditable(false);
+  auto* payloadLayout = new QFormLayout(payload_.fields);
+  payloadLayout->addRow("Mount Point", ComboBoxHP);
+
+  connect(TabControlPLPOINT, &platform::TabControl::changed, this,
+          platform::guard([this] { TabControlPLPOINTChange(); }));
+  connect(TabControlPAYLOAD, &platform::TabControl::changed, this,
+          platform::guard([this] { TabControlPAYLOADChange(); }));
+
+  ApplyChildLayout(this, WinLayouts[WinPAYLOAD]);
+  TabControlPLPOINTChange();
+}
+
+void TFormPAYLOAD::FillComboBoxHP() {
+  ComboBoxHP->clear();
+  for (size_t h = 0; h < DataHARDPOINTS.size(); ++h) ComboBoxHP->addItem(QString::number(h));
+}
+
+void TFormPAYLOAD::TabControlPLPOINTChange() {
+  const int p = TabControlPLPOINT->tabIndex();
+  const bool present = NamesEntry(p, DataPLNAMES.size());
+  point_.showEntry(present);
+  TabControlPAYLOAD->setVisible(present);
+  if (!present) return;
+  if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabPAYLOAD);
+  TabControlPAYLOAD->clearTabs();
+  const auto& payloads = DataPAYLOADS[static_cast<size_t>(p)];
+  for (size_t q = 0; q < payloads.size(); ++q) TabControlPAYLOAD->addTab(QString::number(q));
+  if (!payloads.empty()) TabControlPAYLOAD->setTabIndex(0);
+  TabControlPAYLOADChange();
+}
+
+void TFormPAYLOAD::TabControlPAYLOADChange() {
+  if (TabControlPAYLOAD->isHidden()) return;
+  const int p = TabControlPLPOINT->tabIndex();
+  const int q = TabControlPAYLOAD->tabIndex();
+  const bool present = NamesEntry(p, DataPAYLOADS.size()) &&
+                       NamesEntry(q, DataPAYLOADS[static_cast<size_t>(p)].size());
+  payload_.showEntry(present);
+  if (!present) return;
+  const RECPAYLD& payload = DataPAYLOADS[static_cast<size_t>(p)][static_cast<size_t>(q)];
+  // The hard point it hangs on; an index past the hard points keeps the
+  // hard-point window where it is.
+  if (FormHP && NamesEntry(payload.MountNo, static_cast<size_t>(FormHP->TabControlHP->count())))
+    FormHP->TabControlHP->setTabIndex(payload.MountNo);
+  if (FormHP) FormHP->TabControlHPChange();
+}
+
+}  // namespace voxa

@@ -1,0 +1,126 @@
+#include "voxa/windows/FormSTRLIST.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/codepage.h"
+#include "platform/error_box.h"
+#include "voxa/document/document.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormSYSTEM.h"
+#include "voxa/windows/child_window.h"
+#include "voxa/windows/forms.h"
+#include "voxa/windows/window_layout.h"
+
+namespace voxa {
+
+TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
+  QWidget* body = SetUpChildWindow(this, area, {"FormSTRLIST", "STRING LIST", {255, 322}, false, {}});
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* panel = new QWidget(body);
+  panel->setObjectName("Panel1");
+  auto* panelLayout = new QHBoxLayout(panel);
+  panelLayout->setContentsMargins(4, 4, 4, 4);
+  ButtonRefresh = new QPushButton("Refresh", panel);
+  ButtonRefresh->setObjectName("ButtonRefresh");
+  SpeedButtonUP = new QToolButton(panel);
+  SpeedButtonUP->setObjectName("SpeedButtonUP");
+  SpeedButtonUP->setArrowType(Qt::UpArrow);
+  SpeedButtonDN = new QToolButton(panel);
+  SpeedButtonDN->setObjectName("SpeedButtonDN");
+  SpeedButtonDN->setArrowType(Qt::DownArrow);
+  panelLayout->addWidget(ButtonRefresh);
+  panelLayout->addStretch(1);
+  panelLayout->addWidget(SpeedButtonUP);
+  panelLayout->addWidget(SpeedButtonDN);
+  layout->addWidget(panel);
+
+  TabControlSTRLIST = new platform::TabControl(body, platform::TabControl::TabsAt::Bottom);
+  TabControlSTRLIST->setObjectName("TabControlSTRLIST");
+  for (const char* text : {"BOX", "SYSTEM", "PAYLOAD"}) TabControlSTRLIST->addTab(text);
+  StringGrid1 = new QTableWidget(1, 2, TabControlSTRLIST->page());
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* pageLayout = new QVBoxLayout(TabControlSTRLIST->page());
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(StringGrid1);
+  layout->addWidget(TabControlSTRLIST, 1);
+
+  connect(ButtonRefresh, &QPushButton::clicked, this,
+          platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
+  connect(TabControlSTRLIST, &platform::TabControl::changed, this,
+          platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
+
+  ApplyChildLayout(this, WinLayouts[WinSTRLIST]);
+  ButtonRefreshClick();
+}
+
+void TFormSTRLIST::ShowList(Tab tab) {
+  TabControlSTRLIST->setTabIndex(tab);
+  ButtonRefreshClick();
+}
+
+void TFormSTRLIST::ButtonRefreshClick() {
+  std::vector<std::string> names;
+  int current = -1;
+  switch (TabControlSTRLIST->tabIndex()) {
+    case TabBOX:
+      for (const auto& box : DataBOXES) names.push_back(box.Name);
+      if (FormBOX) current = FormBOX->TabControlBOX->tabIndex();
+      break;
+    case TabSYSTEM:
+      for (const auto& part : DataSYSTEMS) names.push_back(part.Name);
+      if (FormSYSTEM) current = FormSYSTEM->TabControlSTRING->tabIndex();
+      break;
+    case TabPAYLOAD:
+      for (const auto& point : DataPLNAMES) names.push_back(point.Name);
+      if (FormPAYLOAD) current = FormPAYLOAD->TabControlPLPOINT->tabIndex();
+      break;
+    default:
+      break;
+  }
+  // The grid keeps at least one row, empty for an empty list.
+  StringGrid1->clearContents();
+  StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(names.size())));
+  for (size_t k = 0; k < names.size(); ++k) {
+    const int row = static_cast<int>(k);
+    StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(k)));
+    StringGrid1->setItem(row, 1,
+                         new QTableWidgetItem(QString::fromStdString(platform::decodeToUtf8(names[k]))));
+  }
+  if (current >= 0 && current < StringGrid1->rowCount()) {
+    const QSignalBlocker quiet(StringGrid1);
+    StringGrid1->selectRow(current);
+  }
+  FormResize();
+}
+
+void TFormSTRLIST::FormResize() {
+  StringGrid1->setColumnWidth(0, 64);
+  StringGrid1->setColumnWidth(1, std::max(0, StringGrid1->viewport()->width() - 66));
+}
+
+bool TFormSTRLIST::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) platform::guarded([this] { ButtonRefreshClick(); });
+  return platform::MdiChildWindow::event(event);
+}
+
+void TFormSTRLIST::resizeEvent(QResizeEvent* event) {
+  platform::MdiChildWindow::resizeEvent(event);
+  FormResize();
+}
+
+}  // namespace voxa

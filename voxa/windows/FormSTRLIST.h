@@ -1,0 +1,38 @@
+#pragma once
+// The string-list window "STRING LIST": the names of the boxes, the parts or
+// the payload points, one row per entry, as a navigator over the section
+// windows.
+#include "platform/controls/mdi_child.h"
+#include "platform/controls/tab_control.h"
+
+class QMdiArea;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace voxa {
+
+class TFormSTRLIST : public platform::MdiChildWindow {
+  Q_OBJECT
+ public:
+  enum Tab { TabBOX = 0, TabSYSTEM = 1, TabPAYLOAD = 2 };
+
+  explicit TFormSTRLIST(QMdiArea* area);  // FormCreate
+
+  void ButtonRefreshClick();
+  void FormResize();
+  // Selects the tab from code and refreshes (what other windows do).
+  void ShowList(Tab tab);
+
+  platform::TabControl* TabControlSTRLIST;
+  QPushButton* ButtonRefresh;
+  QToolButton* SpeedButtonUP;
+  QToolButton* SpeedButtonDN;
+  QTableWidget* StringGrid1;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace voxa

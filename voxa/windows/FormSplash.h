@@ -1,0 +1,26 @@
+#pragma once
+// The splash window shown while Voxa starts: its picture and "Starting".
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QLabel;
+
+namespace voxa {
+
+class TFormSplash : public QWidget {
+  Q_OBJECT
+ public:
+  TFormSplash();  // FormCreate
+
+  // The last step of start-up, run as the window goes away: the file named
+  // on the command line and the rest (TFormMAIN::FinishStartUp).
+  void FormDestroy(const std::vector<std::string>& args);
+
+  QFrame* Panel1;
+  QLabel* Image1;
+  QLabel* Label1;
+};
+
+}  // namespace voxa
