@@ -110,7 +110,10 @@ std::string FloatToFixedText(double value, int precision, int digits) {
   double rounded = 0;
   std::from_chars(sci.data(), sci.data() + sci.size(), rounded);
   res = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, digits);
-  return withLocaleSeparator(std::string(buffer, res.ptr));
+  std::string text(buffer, res.ptr);
+  // A number that shows as zero shows without a sign.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return withLocaleSeparator(std::move(text));
 }
 
 }  // namespace quillet
