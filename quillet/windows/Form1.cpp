@@ -112,12 +112,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), sims_(simulators()) {
   form5_ = new TForm5(this);
   runChooser = [](TForm3& chooser) { chooser.run(); };
   saveDialog = [this](const fs::path& current) { return askSaveAsPath(this, current); };
-  connect(qApp, &QApplication::focusChanged, this,
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { platform::guarded([&] { focusChanged(old, now); }); });
   platform::guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;  // FormDestroy: the instance lock goes with the window
+TForm1::~TForm1() {
+  // Destroying the controls moves the focus; this window must not hear it.
+  disconnect(focusConnection_);
+  // FormDestroy: the instance lock goes with the window.
+}
 
 void TForm1::buildControls() {
   Panel2 = new QWidget(this);
@@ -378,6 +382,8 @@ std::string TForm1::ShowVariable(int line) {
       const QSignalBlocker block(Memo1);
       Memo1->clearLines();
       Memo1->addLine(view.text);
+      // A text record is one line: no empty line after it to type into.
+      Memo1->setPlainText(Memo1->toPlainText().chopped(1));
       MemoTextOnEnter = view.text;
       editLine_ = line;
       break;
@@ -427,6 +433,9 @@ void TForm1::ChangeButtonClick() {
   if (editorKind_ == "text") {
     const auto lines = Memo1->lines();
     for (size_t i = 0; i < lines.size(); ++i) edited += (i ? " " : "") + lines[i];
+    // Typing stops at the length the control file gives; a paste may not.
+    const int limit = Memo1->property("maxLength").toInt();
+    if (limit > 0 && edited.size() > static_cast<size_t>(limit)) edited.resize(static_cast<size_t>(limit));
   } else if (editorKind_ == "boolean") {
     edited = radioItemIndex() == 0 ? "Yes" : "No";
   } else if (editorKind_ == "numeric") {
@@ -496,6 +505,16 @@ void TForm1::focusChanged(QWidget* old, QWidget* now) {
   if (within(old, Memo1) && !within(now, Memo1)) Memo1Exit();
   if (within(old, TzMaskEdit1) && !within(now, TzMaskEdit1)) TzMaskEdit1Exit();
   if (within(old, RadioGroup1) && !within(now, RadioGroup1)) RadioGroup1Exit();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm1::FormActivate() {
+  // The contents window may have been closed by its own close box.
+  if (!AirInfoShown) ShowairFileInfo->setChecked(false);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

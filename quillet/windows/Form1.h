@@ -58,6 +58,7 @@ class TForm1 : public QMainWindow {
   void Help2Click();
   void Print1Click();
   void StringGrid1Click();
+  void FormActivate();
 
   // Editors (their events call these; tests may too).
   void ShowEditor(const std::string& kind);  // "hide", "text", "numeric", "boolean"
@@ -151,6 +152,7 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
@@ -190,6 +192,7 @@ class TForm1 : public QMainWindow {
   std::string MemoTextOnEnter;
   std::string EditTextOnEnter;
   int committing_ = 0;
+  QMetaObject::Connection focusConnection_;
 };
 
 }  // namespace quillet

@@ -40,6 +40,7 @@ TForm3::TForm3(Simulators& sims, QWidget* parent) : QDialog(parent), sims_(sims)
   setWindowTitle("Pellum Tarnwick");
   setFixedSize(532, 373);
   setModal(true);
+  setFont(QFont("Arial", 8));
 
   Label2 = new QLabel("Open Aircraft File", this);
   QFont big = Label2->font();

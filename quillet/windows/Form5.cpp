@@ -61,6 +61,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* text) {
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Pellum Tarnwick");
   setFixedSize(724, 480);
+  setFont(QFont("Arial", 9));
 
   Label2 = new QLabel("Pellum  Tarnwick", this);
   QFont big = Label2->font();

@@ -3,6 +3,8 @@
 // open by name from the command line.
 #include "quillet/windows/Form1.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include "quillet/windows/DBaseMaskEdit.h"
 #include "quillet/windows/Form3.h"
 #include "quillet/windows/Form5.h"
+#include "quillet/windows/SplashScreen.h"
 #include "quillet/windows/simulators.h"
 #include "tests/quillet/windows/quillet_fixture.h"
 
@@ -417,6 +420,41 @@ TEST_F(Form1Test, TitlesAndNamesAreShownAsPlainText) {
   openAircraft(form, "<b>Bold</b> & co");
   EXPECT_EQ(form.AircraftNameLabel->textFormat(), Qt::PlainText);
   EXPECT_EQ(form.AircraftNameLabel->text(), "<b>Bold</b> & co");
+}
+
+TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
+  TForm1 form;
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  openAircraft(form, "Cub Yellow");
+
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setFocus();
+  QApplication::processEvents();
+  form.TzMaskEdit1->setText("12");
+  form.StringGrid1->setFocus();  // the user leaves the field
+  QApplication::processEvents();
+  if (form.TzMaskEdit1->hasFocus()) GTEST_SKIP() << "no focus changes on this platform";
+  EXPECT_EQ(cell(form, kFlaps), "12");
+
+  // The text editor holds one line; typing stops at the control file's
+  // length (32), and a longer paste is cut to it.
+  clickRow(form, kTitle);
+  EXPECT_EQ(form.Memo1->toPlainText(), "Cub");
+  form.Memo1->setPlainText(QString(40, 'x'));
+  form.SaveClick();
+  EXPECT_EQ(cell(form, kTitle), std::string(32, 'x'));
+}
+
+TEST(SplashScreen, AgreesToCloseOnceItsTimerFired) {
+  quillet::TSplashScreen splash(0);
+  EXPECT_EQ(splash.size(), QSize(602, 284));
+  QElapsedTimer clock;
+  clock.start();
+  while (!splash.FormCloseQuery() && clock.elapsed() < 2000) QApplication::processEvents();
+  EXPECT_TRUE(splash.FormCloseQuery());
+  EXPECT_EQ(quillet::TSplashScreen(3000).FormCloseQuery(), false);
 }
 
 }  // namespace
