@@ -1,0 +1,40 @@
+#include "quillet/windows/HxListBox.h"
+
+#include <QScrollBar>
+#include <algorithm>
+
+namespace quillet {
+
+THxListBox::THxListBox(QWidget* parent) : QListWidget(parent) {
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void THxListBox::setHorzExtent(int16_t extent) {
+  if (extent == horzExtent_) return;
+  horzExtent_ = extent;
+  updateGeometries();
+}
+
+void THxListBox::setHorzScrollBar(bool shown) {
+  if (shown == horzScrollBar_) return;
+  horzScrollBar_ = shown;
+  setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void THxListBox::updateGeometries() {
+  QListWidget::updateGeometries();
+  applyExtent();
+}
+
+void THxListBox::applyExtent() {
+  // The extent is taken as the unsigned 16-bit number the list box message
+  // carries.
+  const int extent = static_cast<uint16_t>(horzExtent_);
+  QScrollBar* bar = horizontalScrollBar();
+  const int range = std::max(bar->maximum(), extent - viewport()->width());
+  if (range > bar->maximum()) bar->setRange(0, range);
+  bar->setPageStep(viewport()->width());
+}
+
+}  // namespace quillet
