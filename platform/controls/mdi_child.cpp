@@ -24,18 +24,13 @@ void MdiChildWindow::closeEvent(QCloseEvent* event) {
   showMinimized();
 }
 
-void MdiChildWindow::moveEvent(QMoveEvent* event) {
-  QMdiSubWindow::moveEvent(event);
-  remember();
-}
-
-void MdiChildWindow::resizeEvent(QResizeEvent* event) {
-  QMdiSubWindow::resizeEvent(event);
-  remember();
-}
-
-void MdiChildWindow::remember() {
-  if (!isMinimized() && !isMaximized()) normal_ = geometry();
+void MdiChildWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    // Still the normal geometry: the base class moves the window afterwards.
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized))) normal_ = geometry();
+  }
+  QMdiSubWindow::changeEvent(event);
 }
 
 void arrangeIcons(QMdiArea* area) {

@@ -21,10 +21,10 @@ QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
   window->setWidget(body);
   area->addSubWindow(window);
   SetDesignClientSize(window, design.client);
-  if (design.minimizedAtDesign)
-    window->showMinimized();
-  else
-    window->show();
+  // The designed state is taken by the saved layout's rule; the place is set
+  // in the normal state first, so that an icon keeps it for its restore.
+  window->setProperty("minimizedAtDesign", design.minimizedAtDesign);
+  window->show();
   return body;
 }
 

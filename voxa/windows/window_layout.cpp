@@ -15,6 +15,8 @@ void applyState(platform::MdiChildWindow* window, const std::string& state) {
     window->showMinimized();
   } else if (state == "wsNormal" || state == "wsMaximized") {
     window->showNormal();
+  } else if (window->property("minimizedAtDesign").toBool()) {
+    window->showMinimized();  // any other text leaves the designed state
   }
 }
 

@@ -1,0 +1,190 @@
+// Start-up of the frame: settings before the first child window, layouts,
+// the simulator kind, the Window menu and the status line.
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusTipEvent>
+
+#include "platform/controls/mdi_child.h"
+#include "tests/voxa/windows/frame_fixture.h"
+#include "voxa/document/document.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/FormBP.h"
+#include "voxa/windows/FormGUN.h"
+#include "voxa/windows/FormHP.h"
+#include "voxa/windows/FormMISC.h"
+#include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormREM.h"
+#include "voxa/windows/FormSTRLIST.h"
+#include "voxa/windows/FormSYSTEM.h"
+
+namespace voxa_test {
+namespace {
+
+using voxa::FormMAIN;
+
+std::vector<platform::MdiChildWindow*> inLayoutOrder() {
+  return {voxa::FormBOX, voxa::FormBOXNO, voxa::FormSYSTEM, voxa::FormGUN, voxa::FormREM,
+          voxa::FormBP,  voxa::FormSTRLIST, voxa::FormHP, voxa::FormPAYLOAD, voxa::FormMISC};
+}
+
+TEST_F(FrameTest, StartsWithEveryWindowInOrderAndNoDocument) {
+  start();
+  EXPECT_EQ(main().windowTitle(), "Voxa");
+  const auto windows = main().MDIClient()->subWindowList(QMdiArea::CreationOrder);
+  std::vector<QString> names;
+  for (auto* window : windows) names.push_back(window->objectName());
+  EXPECT_EQ(names, (std::vector<QString>{"FormSTRLIST", "FormBP", "FormREM", "FormGUN",
+                                         "FormSYSTEM", "FormBOX", "FormHP", "FormPAYLOAD",
+                                         "FormMISC", "FormBOXNO"}));
+  EXPECT_EQ(voxa::FormBOX->TabControlBOX->count(), 0);
+  EXPECT_FALSE(voxa::FormBOX->LabelNoBox->isHidden());
+  EXPECT_FALSE(voxa::FormBOXNO->Label1->isHidden());
+  EXPECT_FALSE(voxa::FormSYSTEM->LabelNoPart->isHidden());
+  EXPECT_TRUE(voxa::FormSYSTEM->TabControlEFFECT->isHidden());
+  EXPECT_FALSE(voxa::FormGUN->LabelNoGunstation->isHidden());
+  EXPECT_FALSE(voxa::FormHP->LabelNOHP->isHidden());
+  EXPECT_FALSE(voxa::FormPAYLOAD->LabelNOPL->isHidden());
+  EXPECT_EQ(voxa::FormSTRLIST->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM)
+      << "the parts window switched the string list to its parts";
+  EXPECT_EQ(voxa::BOXNORefs.size(), 121u);
+  EXPECT_FALSE(voxa::DPChanged);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Voxa_Err.log")) << "error log started afresh";
+  // The comments start with the two seed lines.
+  const auto lines = voxa::FormREM->Memo1->lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "; Created or Modified by Voxa.");
+  EXPECT_EQ(lines[1].rfind("; ", 0), 0u);
+}
+
+TEST_F(FrameTest, WithoutWindowSectionsChildrenAreIconsAtTheirDefaultPlaces) {
+  writeSettings("[PARTS]\r\n5=Engine\r\n[END]\r\n");
+  voxa::CreateVoxaWindows();
+  int place = 10;
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    EXPECT_TRUE(window->isMinimized()) << window->objectName().toStdString();
+    EXPECT_EQ(window->normalGeometry().topLeft(), QPoint(place, place))
+        << window->objectName().toStdString();
+    place += 10;
+  }
+}
+
+TEST_F(FrameTest, EachChildAppliesItsLayoutAtCreation) {
+  writeSettings(
+      "[WIN GUN]\r\n12,34,wsNormal\r\n"
+      "[WIN BOX]\r\n10,10,0,0,wsMaximized\r\n"
+      "[WIN REM]\r\n40,50,300,200,wsNormal\r\n"
+      "[WIN BP]\r\n1,2,3,4,wsMaximized\r\n"
+      "[WIN STRLIST]\r\n5,6,200,250,wsOdd\r\n"
+      "[END]\r\n");
+  voxa::CreateVoxaWindows();
+  EXPECT_FALSE(voxa::FormGUN->isMinimized());
+  EXPECT_EQ(voxa::FormGUN->pos(), QPoint(12, 34));
+  EXPECT_FALSE(voxa::FormBOX->isMinimized());
+  EXPECT_FALSE(voxa::FormBOX->isMaximized()) << "a child window is never maximized";
+  EXPECT_EQ(voxa::FormBOX->pos(), QPoint(10, 10));
+  EXPECT_GT(voxa::FormBOX->width(), 0) << "its own size";
+  EXPECT_EQ(voxa::FormREM->geometry(), QRect(40, 50, 300, 200));
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(QPoint(0, 0), main().ClientAreaSize()))
+      << "the Blue Print fills the frame";
+  EXPECT_FALSE(voxa::FormBP->isMaximized());
+  EXPECT_EQ(voxa::FormSTRLIST->geometry(), QRect(5, 6, 200, 250));
+  EXPECT_FALSE(voxa::FormSTRLIST->isMinimized()) << "an unknown state keeps the designed one";
+}
+
+TEST_F(FrameTest, KindOneLeavesFourWindowsDisabledIconsAndOpenAllRestoresThem) {
+  writeSettings("[FLIGHT SIM]\r\nver = 1\r\n[WIN MISC_DATA]\r\n3,3,wsNormal\r\n[END]\r\n");
+  start();
+  const std::vector<std::pair<platform::MdiChildWindow*, const char*>> limited = {
+      {voxa::FormBOXNO, "WinBOXNO"},
+      {voxa::FormHP, "WinHARDPOINT"},
+      {voxa::FormPAYLOAD, "WinPAYLOAD"},
+      {voxa::FormMISC, "WinMISC"}};
+  for (const auto& [window, menuItem] : limited) {
+    EXPECT_TRUE(window->isMinimized()) << menuItem;
+    EXPECT_FALSE(window->isEnabled()) << menuItem;
+    EXPECT_FALSE(item(menuItem)->isEnabled()) << menuItem;
+  }
+  EXPECT_TRUE(item("WinBOX")->isEnabled());
+  EXPECT_TRUE(voxa::FormBOX->isEnabled());
+  item("WinOPEN")->trigger();
+  for (const auto& [window, menuItem] : limited) {
+    EXPECT_FALSE(window->isMinimized()) << menuItem << " restored by Open All";
+    EXPECT_FALSE(window->isEnabled()) << menuItem << " and still disabled";
+  }
+}
+
+TEST_F(FrameTest, KindTwoLeavesEveryWindowUsable) {
+  start();
+  for (const char* name : {"WinBOXNO", "WinHARDPOINT", "WinPAYLOAD", "WinMISC"})
+    EXPECT_TRUE(item(name)->isEnabled()) << name;
+  EXPECT_TRUE(voxa::FormMISC->isEnabled());
+}
+
+TEST_F(FrameTest, WindowMenuShowsClosesAndArranges) {
+  start();
+  item("WinGUN")->trigger();
+  EXPECT_FALSE(voxa::FormGUN->isMinimized());
+  EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormGUN);
+  voxa::FormGUN->close();  // the close box
+  EXPECT_TRUE(voxa::FormGUN->isMinimized());
+  EXPECT_EQ(main().MDIClient()->subWindowList().size(), 10);
+  item("WinOPEN")->trigger();
+  for (auto* window : inLayoutOrder()) EXPECT_FALSE(window->isMinimized());
+  item("WinCLOSE")->trigger();
+  for (auto* window : inLayoutOrder()) EXPECT_TRUE(window->isMinimized());
+  voxa::FormGUN->move(200, 10);
+  item("WinARRANGE")->trigger();
+  const int bottom = main().MDIClient()->viewport()->rect().bottom();
+  for (auto* window : inLayoutOrder()) EXPECT_EQ(window->geometry().bottom() <= bottom, true);
+  EXPECT_GT(voxa::FormGUN->y(), 10) << "icons line up along the bottom";
+}
+
+TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
+  start();
+  // A highlighted menu item.
+  item("MenOpen")->showStatusText(main().File1);
+  EXPECT_EQ(main().PanelHINT->text(), " Open an available DP file");
+  item("WinOPEN")->showStatusText(main().Win1);
+  EXPECT_EQ(main().PanelHINT->text(), "Open all windows") << "a hint without | shows whole";
+  // The mouse resting on a control of a child window.
+  QStatusTipEvent tip(voxa::FormREM->Memo1->statusTip());
+  QApplication::sendEvent(voxa::FormREM->Memo1, &tip);
+  EXPECT_EQ(main().PanelHINT->text(), " Put \";\" at the beginning of each comment line");
+}
+
+TEST_F(FrameTest, ActionsCarryTheirCaptionsAndHints) {
+  start();
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  const std::vector<Case> cases = {
+      {"ActionNEW", "New (&N)", "New| Create DP file from a scratch"},
+      {"ActionOverWrite", "OverWrite (&S)", "Overwrite| Overwrite DP file"},
+      {"ActionSAVE", "Save New (&A)", "Save new| Save as a new DP file"},
+      {"ActionEXIT", "Exit (&X)", "Exit| End Voxa"},
+      {"ActionShowSTRING", "String List", ""},
+      {"ActionNewGUNSTATION", "Add", ""},
+      {"ActionDelPLPOINT", "Del", ""},
+      {"ActionMoveHP_B", "Move >", "Move Backward"},
+      {"ActionMirrorBOX", "Mirror", "Mirror"},
+      {"ActionAddARM", "Add", ""},
+  };
+  for (const auto& c : cases) {
+    QAction* act = main().action(c.name);
+    ASSERT_NE(act, nullptr) << c.name;
+    EXPECT_EQ(act->text(), c.caption) << c.name;
+    EXPECT_EQ(act->statusTip(), c.hint) << c.name;
+  }
+  EXPECT_EQ(main().ActionList1().size(), 7u + 9 * 5 + 12 + 2);
+  EXPECT_FALSE(item("ShowSCRAPE")->isEnabled());
+  EXPECT_FALSE(item("ShowPOLY")->isEnabled());
+  EXPECT_FALSE(item("WinSCRPNT")->isVisible());
+}
+
+}  // namespace
+}  // namespace voxa_test
