@@ -242,8 +242,8 @@ void TForm1::buildMenus() {
   File1->addAction(Open);
   File1->addAction(Save);
   File1->addAction(SaveAs);
-  recentSeparator = File1->addSeparator();  // the recently-used entries follow it
-  recentSeparator->setVisible(false);       // until the list has entries
+  // The recently-used list inserts its entries after SaveAs, behind a
+  // separator of its own.
   N2 = File1->addSeparator();
   File1->addAction(Print1);
   File1->addSeparator();  // N4
@@ -262,7 +262,6 @@ void TForm1::buildMenus() {
   Options1->addSeparator();  // N3
   Options1->addAction(ShowControlFileInfo);
   Options1->addAction(ShowairFileInfo);
-  ShowairFileInfo->setEnabled(false);  // until the file-contents window is hooked up
 
   Help1 = menuBar()->addMenu("&Help");
   Help2 = action("&Help", &TForm1::Help2Click);
@@ -622,17 +621,19 @@ void TForm1::OpenClick() {
   }
   runChooser(*form3_);
   const auto& choice = form3_->choice();
-  if (choice && adoptAirFile(choice->AirFileName)) {
+  const bool opened = choice && adoptAirFile(choice->AirFileName);
+  if (opened) {
     if (choice->entry >= 0) sims_.CurrentAircraft = choice->entry;
     sims_.AircraftCaption = choice->AircraftCaption;
     sims_.AirBaseName = choice->AirBaseName;
-    fillValues();
-    if (RecentItemInUse) RecentItemInUse(AirFileName);
   }
   // A cancelled chooser, or a file that could not be read, leaves the open
   // document and its labels as they were.
   setLabelText(AircraftNameLabel, sims_.AircraftCaption);
   setLabelText(AirFileLabel, "Filename: " + sims_.AirBaseName + ".air");
+  if (!opened) return;
+  if (RecentItemInUse) RecentItemInUse(AirFileName);
+  fillValues();
 }
 
 void TForm1::MRU1Click() {
@@ -686,8 +687,8 @@ void TForm1::MRU1Click() {
   if (hit >= 0) setLabelText(AirFileLabel, fileLabel);
   else AirFileLabel->setText(QString::fromStdString(fileLabel));
   if (hit < 0) AircraftNameLabel->setText(QString::fromStdString(caption));
-  fillValues();
   if (RecentItemInUse) RecentItemInUse(OpenFileName);
+  fillValues();
 }
 
 void TForm1::KWMRUListSelect(const std::string& path) {

@@ -124,15 +124,14 @@ class TForm1 : public QMainWindow {
   QLabel* SectionLabel;
   QLabel* DebugLabel;
 
-  // Menus and their items; the recently-used entries go after
-  // recentSeparator (and before N2).
+  // Menus and their items; the recently-used entries go after SaveAs (and
+  // before N2).
   QMenu* File1;
   QMenu* Options1;
   QMenu* Help1;
   QAction* Open;
   QAction* Save;
   QAction* SaveAs;
-  QAction* recentSeparator;
   QAction* N2;
   QAction* Print1;
   QAction* Exit;
