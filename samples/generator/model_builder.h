@@ -108,6 +108,33 @@ class MdlProgram {
   std::string bytes_;
 };
 
+// A program of about `bytes` bytes that exercises every kind of opcode the
+// reader knows: vertex lists (plain, textured, with fillers), outlines of
+// every kind, points, label texts and skipped opcodes, repeated.
+inline std::string mixedProgram(size_t bytes) {
+  MdlProgram p;
+  int16_t c = 0;
+  while (p.offset() < bytes) {
+    std::vector<Vertex> ring;
+    for (int i = 0; i < 24; ++i) {
+      ring.push_back({c, static_cast<int16_t>(-c), static_cast<int16_t>(c * 3)});
+      c = static_cast<int16_t>(c + 37);
+    }
+    p.vertices(2, ring);
+    p.outline(0x2A, {2, 3, 4, 5, 6, 7}).outline(0x20, {8, 9, 10}).outline(0x7B, {11, 12, 13, 14});
+    p.outline(0x1D, {15, 16, 17}).outline(0x3E, {18, 19, 20}).outline(0x7A, {21, 22, 25});
+    p.text(0x16, "PART").point(true, 2).point(false, 3);
+    p.fixed(0x3C, 26).fixed(0x06, 6).fixed(0x88, 4).fixed(0x12, 2).fixed(0x76, 0);
+    p.word(0x15).raw("\x00\x01\x00\x03", 4).zeros(8);
+    p.word(0x03).u16(2).zeros(16).word(0x0D).raw("\x10\x00", 2).zeros(12);
+    p.word(0x60).u16(4).zeros(20).word(0x62).zeros(2).u16(2).zeros(20).word(0x70).u16(1).zeros(4);
+    p.vertices(0, {ring[0], ring[1], ring[2]}, true).outline(0x2A, {0, 1, 2});
+    p.text(0x01, "NOTE", std::string_view("\x22\x00", 2)).text(0x14, "T").text(0x43, "X").text(0x93, "Y");
+    p.word(0xA0).word(0x1A, 0x05);
+  }
+  return p.finish().bytes();
+}
+
 // A 32-bit Windows module (a resource-only DLL as far as anyone can tell):
 // DOS header, "PE\0\0", file header, a standard 224-byte optional header,
 // sections aligned to 0x200 in the file and 0x1000 in memory.

@@ -48,25 +48,39 @@ std::optional<fs::path> LocateModelFile(const std::string& path, bool original) 
   return std::nullopt;
 }
 
+MdlReadStatus WalkModelResource(const fs::path& modelPath, std::span<const uint8_t> file) {
+  std::optional<std::span<const uint8_t>> resource;
+  if (const auto module = ParsePeModule(file)) resource = FindRcdataOne(file, *module);
+  if (!resource) {
+    logProblem(modelPath, "Resource Data \"#1\" Not Found");
+    MDLLoaded = false;
+    return MdlReadStatus::NotRead;
+  }
+  WalkMDLData(modelPath, *resource, kResourceSkippedBytes, resource->size());
+  return MdlReadStatus::Walked;
+}
+
+MdlReadStatus WalkModelThirdSection(const fs::path& modelPath, std::span<const uint8_t> file) {
+  // Only a module's third section is model data; anything else would be
+  // walked over arbitrary bounds and shown as an empty wireframe.
+  const auto module = ParsePeModule(file);
+  if (!module || module->sections.size() < 3 || !PeSectionData(file, *module, 2))
+    return MdlReadStatus::NotRead;
+  const PeSection& third = module->sections[2];
+  WalkMDLData(modelPath, file, third.rawOffset, uint64_t{third.rawOffset} + third.rawSize);
+  return MdlReadStatus::Walked;
+}
+
 MdlReadResult ReadMDLResource(const std::string& path, bool original) {
   const auto modelPath = LocateModelFile(path, original);
   if (!modelPath) {
     ResetModelTables();
     return {MdlReadStatus::NoModelFile, {}};
   }
+  // A file that cannot be read is no module either.
   const auto bytes = platform::readFileBytes(*modelPath);
-  std::optional<std::span<const uint8_t>> resource;
-  if (bytes) {
-    if (const auto module = ParsePeModule(asBytes(*bytes)))
-      resource = FindRcdataOne(asBytes(*bytes), *module);
-  }
-  if (!resource) {
-    logProblem(*modelPath, "Resource Data \"#1\" Not Found");
-    MDLLoaded = false;
-    return {MdlReadStatus::NotRead, *modelPath};
-  }
-  WalkMDLData(*modelPath, *resource, kResourceSkippedBytes, resource->size());
-  return {MdlReadStatus::Walked, *modelPath};
+  return {WalkModelResource(*modelPath, bytes ? asBytes(*bytes) : std::span<const uint8_t>()),
+          *modelPath};
 }
 
 MdlReadResult ReadMDLFile(const std::string& path, bool original) {
@@ -80,15 +94,7 @@ MdlReadResult ReadMDLFile(const std::string& path, bool original) {
     logProblem(*modelPath, "File open error");
     return {MdlReadStatus::NotRead, *modelPath};
   }
-  // Only a module's third section is model data; anything else would be
-  // walked over arbitrary bounds and shown as an empty wireframe.
-  const auto file = asBytes(*bytes);
-  const auto module = ParsePeModule(file);
-  if (!module || module->sections.size() < 3 || !PeSectionData(file, *module, 2))
-    return {MdlReadStatus::NotRead, *modelPath};
-  const PeSection& third = module->sections[2];
-  WalkMDLData(*modelPath, file, third.rawOffset, uint64_t{third.rawOffset} + third.rawSize);
-  return {MdlReadStatus::Walked, *modelPath};
+  return {WalkModelThirdSection(*modelPath, asBytes(*bytes)), *modelPath};
 }
 
 MdlReadResult ReadModel(const std::string& path, bool original) {

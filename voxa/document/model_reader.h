@@ -9,7 +9,9 @@
 //   if (!MDLLoaded) show "MDL read error".
 // ReadModel does exactly this and returns what the windows need.
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace voxa {
@@ -47,6 +49,15 @@ MdlReadResult ReadMDLFile(const std::string& path, bool original);
 // The calling order above; the status is Walked when MDLLoaded ended true.
 // Raises platform::FileError when the error log cannot be written.
 MdlReadResult ReadModel(const std::string& path, bool original);
+
+// The two routes over a model file already in memory (the readers above call
+// them once the file is read; `modelPath` names it in the log). NotRead when
+// the file gives no model data; the resource route then logs and clears
+// MDLLoaded, the third-section route leaves it as it was.
+MdlReadStatus WalkModelResource(const std::filesystem::path& modelPath,
+                                std::span<const uint8_t> file);
+MdlReadStatus WalkModelThirdSection(const std::filesystem::path& modelPath,
+                                    std::span<const uint8_t> file);
 
 // "Blue Print   [" + model file name + "]".
 std::string MdlBluePrintCaption(const std::filesystem::path& modelPath);

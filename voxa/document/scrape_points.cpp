@@ -34,9 +34,11 @@ bool ReadScrapePoints(const std::string& profilePath) {
   // A file that exists but cannot be read just has no scrape points: the
   // profile's load goes on to its model.
   const auto bytes = platform::readFileBytes(*air);
-  if (!bytes) return false;
+  return bytes && ScanScrapePoints(*bytes);
+}
 
-  ByteCursor cursor(*bytes);
+bool ScanScrapePoints(std::string_view bytes) {
+  ByteCursor cursor(bytes);
   while (cursor.remaining() > 0) {
     uint32_t id = 0, length = 0;
     if (!cursor.readU32(id) || id == kEndMarker) return false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace voxa {
 
@@ -24,5 +25,8 @@ void ResetScrapePoints();
 // no file, it cannot be read, the end marker 0x9999 comes first, or the
 // record is damaged.
 bool ReadScrapePoints(const std::string& profilePath);
+
+// The scan over a flight-model file's bytes, as ReadScrapePoints does it.
+bool ScanScrapePoints(std::string_view bytes);
 
 }  // namespace voxa

@@ -1,0 +1,18 @@
+// The model reader's resource route on any bytes: module headers, the
+// resource directory down to RCDATA #1, and the walk of what it holds.
+#include <cstddef>
+#include <cstdint>
+
+#include "voxa/document/error_log.h"
+#include "voxa/document/model_data.h"
+#include "voxa/document/model_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  voxa::ErrorLogOn = false;
+  voxa::WalkModelResource("FUZZ.MDL", {data, size});
+  // Every outline entry names a vertex of its list; point entries may not,
+  // and the look-up must say so instead of reading outside the list.
+  for (const auto& entry : voxa::MDLDrawList) (void)voxa::MdlDrawVertex(entry);
+  if (!voxa::MDLGridRows.empty()) (void)voxa::MdlGridCells(voxa::MDLGridRows.back());
+  return 0;
+}
