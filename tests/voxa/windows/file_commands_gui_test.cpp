@@ -1,0 +1,252 @@
+// The File menu: New, Open, OverWrite, Save New, Save and Exit, the recent
+// files, and closing.
+#include <QMenu>
+
+#include "platform/file_io.h"
+#include "tests/voxa/windows/frame_fixture.h"
+#include "voxa/document/arms_file.h"
+#include "voxa/document/document.h"
+#include "voxa/document/dp_file.h"
+#include "voxa/document/file_history.h"
+#include "voxa/document/settings_file.h"
+#include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/FormMISC.h"
+#include "voxa/windows/FormREM.h"
+#include "voxa/windows/FormSYSTEM.h"
+
+namespace voxa_test {
+namespace {
+
+using testing_support::readFile;
+using testing_support::writeFile;
+
+constexpr const char* kSettings =
+    "; Voxa settings of the window tests\r\n"
+    "[PARTS]\r\n5=Engine\r\n"
+    "[MISC DATA]\r\nengine_type = 1\r\ncrew = 2\r\n"
+    "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n"
+    "[END]\r\n";
+
+class FileCommands : public FrameTest {
+ protected:
+  std::string profile() {
+    const std::string path = (folder / "aircraft" / "Test.dp").string();
+    writeFile(path, kSampleProfile);
+    return path;
+  }
+};
+
+TEST_F(FileCommands, OpenReadsTheProfileIntoTheWindows) {
+  writeSettings(kSettings);
+  start();
+  const std::string path = profile();
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  EXPECT_TRUE(main().OpenDialog1.FileName == path);
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
+  EXPECT_EQ(voxa::FormBOX->TabControlBOX->tabs(), (QStringList{"0", "1"}));
+  EXPECT_EQ(voxa::FormBOXNO->TabControlBOXNO->count(), 2);
+  EXPECT_TRUE(voxa::FormBOX->LabelNoBox->isHidden());
+  EXPECT_EQ(voxa::FormSYSTEM->TabControlSTRING->count(), 1);
+  EXPECT_EQ(voxa::FormREM->Memo1->lines(),
+            (std::vector<std::string>{"; Test aircraft", "; made by the window tests", ""}));
+  EXPECT_EQ(voxa::FormMISC->Memo1->lines(), (std::vector<std::string>{"fuel = 5"}));
+  ASSERT_FALSE(voxa::FileHistory.empty());
+  EXPECT_EQ(voxa::FileHistory.front(), path);
+  EXPECT_FALSE(voxa::DPChanged);
+  // No model beside the profile: the model step says so.
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error"}));
+}
+
+TEST_F(FileCommands, OpenByExtension) {
+  start();
+  const std::string model = (folder / "Plane.MDL").string();
+  writeFile(model, "not a module");
+  const std::string lowerModel = (folder / "plane2.mdl").string();
+  writeFile(lowerModel, "MZ");
+  const std::string other = (folder / "notes.txt").string();
+  writeFile(other, "[BOXES]\r\nbox.0=x,1,1,1,2,2,2\r\n");
+  for (const std::string& path : {model, lowerModel, other}) {
+    chooseFile(path);
+    item("MenOpen")->trigger();
+  }
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error", "MDL read error"}));
+  EXPECT_TRUE(voxa::DataBOXES.empty()) << "any other extension reads nothing";
+  chooseFile(std::nullopt);  // Cancel
+  item("MenOpen")->trigger();
+  EXPECT_EQ(main().windowTitle(), "Voxa");
+}
+
+TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
+  const std::string path = profile();
+  start({path});
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+  EXPECT_EQ(voxa::DataBOXES[1].Name, "Tail");
+  voxa::DestroyVoxaWindows();
+  start({(folder / "missing.dp").string()});
+  EXPECT_EQ(main().windowTitle(), "Voxa");
+  EXPECT_TRUE(voxa::DataBOXES.empty());
+}
+
+TEST_F(FileCommands, OverWriteRightAfterStartUpActsAsSaveNew) {
+  start();
+  const std::string path = (folder / "New.dp").string();
+  chooseFile((folder / "New").string());  // the default extension is added
+  item("MenSaveOvr")->trigger();
+  EXPECT_EQ(dialogsShown, (std::vector<voxa::FileDialog::Kind>{voxa::FileDialog::Kind::Save}));
+  ASSERT_TRUE(platform::fileExists(path));
+  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_TRUE(voxa::DialogOK);
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
+}
+
+TEST_F(FileCommands, OverWriteAsksAndWritesWhatTheWriterWrites) {
+  start();
+  const std::string path = profile();
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  messages.clear();
+  messages.answer(platform::MsgOk);
+  item("MenSaveOvr")->trigger();
+  EXPECT_TRUE(dialogsShown.size() == 1) << "no save dialog: the profile's own name";
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
+  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_EQ(readFile(voxa::BackupPathFor(path)), kSampleProfile);
+  // Declined: nothing written.
+  writeFile(path, "keep me");
+  messages.answer(platform::MsgCancel);
+  item("MenSaveOvr")->trigger();
+  EXPECT_EQ(readFile(path), "keep me");
+}
+
+TEST_F(FileCommands, SaveNewCountsOnlyAWrittenFile) {
+  start();
+  const std::string path = profile();
+  // Overwrite declined: DialogOK stays false, so Save and Exit keeps running.
+  chooseFile(path);
+  messages.answer(platform::MsgCancel);
+  item("MenSaveExit")->trigger();
+  EXPECT_FALSE(voxa::DialogOK);
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_EQ(readFile(path), kSampleProfile);
+  // Dialog cancelled.
+  chooseFile(std::nullopt);
+  item("MenSaveExit")->trigger();
+  EXPECT_FALSE(voxa::DialogOK);
+  EXPECT_TRUE(main().isVisible());
+  // Confirmed: written, then the program closes.
+  chooseFile(path);
+  messages.answer(platform::MsgOk);
+  item("MenSaveExit")->trigger();
+  EXPECT_TRUE(voxa::DialogOK);
+  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_FALSE(main().isVisible());
+}
+
+TEST_F(FileCommands, NewCommandResetsTheWindows) {
+  writeSettings(kSettings);
+  const std::string path = profile();
+  start({path});
+  messages.clear();
+  item("MenNew")->trigger();
+  EXPECT_EQ(main().windowTitle(), "Voxa");
+  EXPECT_EQ(voxa::FormBOX->TabControlBOX->count(), 0);
+  EXPECT_EQ(voxa::FormBOXNO->TabControlBOXNO->count(), 0);
+  EXPECT_EQ(voxa::FormSYSTEM->TabControlSTRING->count(), 0);
+  EXPECT_FALSE(voxa::FormBOX->LabelNoBox->isHidden());
+  EXPECT_FALSE(voxa::FormSYSTEM->LabelNoPart->isHidden());
+  const auto comments = voxa::FormREM->Memo1->lines();
+  ASSERT_EQ(comments.size(), 2u);
+  EXPECT_EQ(comments[0], "; Created or Modified by Voxa.");
+  EXPECT_EQ(voxa::FormMISC->Memo1->lines(), (std::vector<std::string>{"engine_type = 1", "crew = 2"}));
+  EXPECT_TRUE(main().SaveDialog1.FileName.empty());
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(FileCommands, HistoryMenuCaptionsAndMissingFiles) {
+  const std::string longPath = "/home/maker/aircraft/Spitfire_Mk_IX.dp";  // 38 characters
+  const std::string gone = (folder / "gone.dp").string();
+  writeSettings("[File History]\r\n" + gone + "\r\n" + longPath + "\r\n[END]\r\n");
+  start();
+  main().File1Click();
+  EXPECT_TRUE(item("N5")->isVisible());
+  EXPECT_TRUE(item("MenuHist0")->isVisible());
+  EXPECT_TRUE(item("MenuHist1")->isVisible());
+  EXPECT_FALSE(item("MenuHist2")->isVisible());
+  EXPECT_EQ(item("MenuHist1")->text().toStdString(), "/home...Spitfire_Mk_IX.dp");
+  const auto before = voxa::FileHistory;
+  item("MenuHist0")->trigger();
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File not found."}));
+  EXPECT_EQ(voxa::FileHistory, before);
+  // A file that is there is read and moves to the top.
+  const std::string path = profile();
+  voxa::FileHistory.push_back(path);
+  main().File1Click();
+  item("MenuHist2")->trigger();
+  EXPECT_EQ(voxa::FileHistory.front(), path);
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+}
+
+TEST_F(FileCommands, EmptyHistoryEndsTheMenuAtExit) {
+  start();
+  main().File1Click();
+  EXPECT_FALSE(item("N5")->isVisible());
+  EXPECT_FALSE(item("N6")->isVisible());
+  EXPECT_FALSE(item("MenuHist0")->isVisible());
+}
+
+TEST_F(FileCommands, ClosingWritesSettingsWithLiveLayoutsAndArmsOnlyWhenChanged) {
+  writeSettings(kSettings);
+  start();
+  voxa::FormBOX->setGeometry(30, 40, 310, 290);
+  EXPECT_TRUE(main().close());
+  EXPECT_FALSE(std::filesystem::exists(folder / "ARMS.DAT"));
+  const std::string ini = readFile(folder / "VOXA.INI");
+  EXPECT_NE(ini.find("[WIN MAIN]\r\n0,0,640,480,wsMaximized\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,310,290,wsNormal\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[WIN GUN]\r\n40,40,"), std::string::npos) << ini;
+  EXPECT_NE(ini.find(",wsMinimized\r\n"), std::string::npos);
+  EXPECT_EQ(readFile(folder / "VOXA.~IN"), kSettings);
+  EXPECT_TRUE(messages.texts().empty()) << "nothing asked after a clean start";
+}
+
+TEST_F(FileCommands, ClosingWritesTheWeaponsTemplateWhenItChanged) {
+  start();
+  voxa::DataARMS.push_back(voxa::ArmFromStation(voxa::NewGunStationRecord(), "MG", "test"));
+  voxa::ArmsChanged = true;
+  EXPECT_TRUE(main().close());
+  EXPECT_TRUE(std::filesystem::exists(folder / "ARMS.DAT"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "VOXA.INI"));
+  voxa::ArmsChanged = false;
+}
+
+TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {
+  start();
+  const std::string path = (folder / "Work.dp").string();
+  // Cancel: closes without saving.
+  voxa::DPChanged = true;
+  messages.answer(platform::MsgCancel);
+  EXPECT_TRUE(main().close());
+  EXPECT_EQ(messages.shown().back().caption, "DP File Changed");
+  EXPECT_EQ(messages.shown().back().text, "Save DP file ?");
+  EXPECT_FALSE(platform::fileExists(path));
+  voxa::DestroyVoxaWindows();
+
+  // OK, then the save dialog cancelled: the program keeps running.
+  start();
+  voxa::DPChanged = true;
+  messages.answer(platform::MsgOk);
+  chooseFile(std::nullopt);
+  EXPECT_FALSE(main().close());
+  EXPECT_TRUE(main().isVisible());
+
+  // OK and saved: written, then closed.
+  messages.answer(platform::MsgOk);
+  chooseFile(path);
+  EXPECT_TRUE(main().close());
+  EXPECT_TRUE(platform::fileExists(path));
+}
+
+}  // namespace
+}  // namespace voxa_test
