@@ -5,8 +5,14 @@
 
 namespace platform {
 
-BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+// Without an application object (a document used from a command-line tool)
+// there is no cursor to change.
+BusyCursor::BusyCursor() : active_(QApplication::instance() != nullptr) {
+  if (active_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+BusyCursor::~BusyCursor() {
+  if (active_) QApplication::restoreOverrideCursor();
+}
 
 }  // namespace platform

@@ -9,6 +9,9 @@ class BusyCursor {
   ~BusyCursor();
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  bool active_;
 };
 
 }  // namespace platform
