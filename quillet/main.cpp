@@ -7,6 +7,8 @@
 #include "platform/message_box_qt.h"
 #include "platform/messages.h"
 #include "quillet/windows/Form1.h"
+#include "quillet/windows/Form4.h"
+#include "quillet/windows/mru_menu.h"
 #include "quillet/windows/SplashScreen.h"
 
 namespace {
@@ -42,6 +44,10 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   messages.setParent(&form1);
+  // The file-contents window and the recently-used list (quillet.ini).
+  quillet::TForm4 form4(&form1);
+  quillet::HookUpFileContents(form1, form4);
+  quillet::RecentFilesMenu recentFiles(form1);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) form1.OpenFileName = arguments.at(1).toStdString();
 
