@@ -60,7 +60,7 @@ class Form1Test : public QuilletWorld {
       chooser.AircraftHxListBox->setCurrentItem(items.front());
       chooser.OpenButtonClick();
     };
-    form.OpenClick();
+    form.Open->trigger();  // as the menu runs it: errors end in the error box
   }
 
   fs::path cubAir() const { return cub_ / "cub.air"; }
@@ -445,6 +445,32 @@ TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
   form.Memo1->setPlainText(QString(40, 'x'));
   form.SaveClick();
   EXPECT_EQ(cell(form, kTitle), std::string(32, 'x'));
+}
+
+TEST_F(Form1Test, DamagedControlLinesAndFilesEndInMessages) {
+  // An offset the control reader lets through but that is no whole number:
+  // its row ends the fill with the conversion error; the open still stands.
+  testing_support::writeFile(programFolder() / "TWKctrl.txt",
+                             "1001,0,Aircraft title,TEXT,32\r\n401,8x,Bad offset,INTEGER2,1\r\n"
+                             "401,0,Empty weight,FLOAT8,1\r\n,,END,,\r\n");
+  // A record with a length of 0 after the first two.
+  testing_support::writeFile(cubAir(), sampleAir().substr(0, 8 + 4 + 8 + 14) + std::string(8, '\0'));
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  ASSERT_FALSE(messages_.shown().empty());
+  EXPECT_EQ(messages_.shown().back().icon, platform::MsgIcon::Error);
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_EQ(form.AircraftNameLabel->text(), "Cub Yellow");
+  EXPECT_EQ(cell(form, 0), "Cub");
+  EXPECT_EQ(cell(form, 2), "");  // after the failing row
+
+  messages_.clear();
+  clickRow(form, 1);
+  EXPECT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(form.editLine(), -1);
+  clickRow(form, 2);
+  EXPECT_EQ(form.editLine(), 2);
 }
 
 TEST(SplashScreen, AgreesToCloseOnceItsTimerFired) {
