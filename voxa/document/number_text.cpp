@@ -157,15 +157,14 @@ std::string RealToText(double x) {
 std::string DotToLocalSep(std::string_view text) {
   std::string out(text);
   const size_t dot = out.find('.');
-  if (dot != std::string::npos) out.replace(dot, 1, GetDecimalSep());
+  if (dot != std::string::npos) out[dot] = platform::decimalSeparator();
   return out;
 }
 
 std::string LocalSepToDot(std::string_view text) {
   std::string out(text);
-  const std::string sep = GetDecimalSep();
-  const size_t at = out.find(sep);
-  if (at != std::string::npos) out.replace(at, sep.size(), ".");
+  const size_t at = out.find(platform::decimalSeparator());
+  if (at != std::string::npos) out[at] = '.';
   return out;
 }
 

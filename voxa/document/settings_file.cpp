@@ -65,7 +65,11 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<size_t> findHeader(const Lines& lines, std::string_view name) {
-  const std::string header = "[" + std::string(name) + "]";
+  std::string header;
+  header.reserve(name.size() + 2);
+  header.push_back('[');
+  header.append(name);
+  header.push_back(']');
   for (size_t i = 0; i < lines.size(); ++i)
     if (equalsIgnoreCase(lines[i], header)) return i;
   return std::nullopt;
@@ -143,7 +147,7 @@ bool ParseWinLayoutLine(std::string_view line, TWinLayout& layout) {
 void ParseSettingsText(std::string_view text, int screenWidth, int screenHeight) {
   const Lines lines = platform::splitLines(text);
 
-  SimVersion = "2";
+  SimVersion = std::string(1, '2');  // one-character literals trip a false -Wrestrict alarm of GCC 12
   SimPath.clear();
   SimRegKey.clear();
   SimRegValue = "InstalledTo";
@@ -193,7 +197,9 @@ void ParseSettingsText(std::string_view text, int screenWidth, int screenHeight)
       }
     }
     // The last line that fits the line form wins; others keep what was set.
-    for (auto line : body(lines, std::string("WIN ") + WinLayoutKeys[static_cast<size_t>(w)]))
+    std::string section = "WIN ";
+    section.append(WinLayoutKeys[static_cast<size_t>(w)]);
+    for (auto line : body(lines, section))
       if (isDataLine(line)) ParseWinLayoutLine(line, layout);
   }
 
@@ -203,7 +209,7 @@ void ParseSettingsText(std::string_view text, int screenWidth, int screenHeight)
   while (static_cast<int>(FileHistory.size()) > std::max(HistoryMax, 0)) FileHistory.pop_back();
 
   WireOriginal = "NO";
-  WireCenter = "C";
+  WireCenter = std::string(1, 'C');
   WireMdlAdrs = "NO";
   ErrorLogOn = false;
   for (auto line : body(lines, "WIRE FRAME")) {
