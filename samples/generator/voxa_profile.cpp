@@ -1,0 +1,160 @@
+// Voxa's samples: the trainer's damage profile (written by Voxa's own writer
+// from tables built here), Voxa's program folder with VOXA.INI and ARMS.DAT,
+// a few effect libraries and payload objects in CFS2's folder, and
+// voxa.start naming the profile the run script opens.
+#include <filesystem>
+#include <string>
+
+#include "samples/generator/generator.h"
+#include "voxa/document/arms_file.h"
+#include "voxa/document/document.h"
+#include "voxa/document/dp_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace voxa;
+
+const char* const kSettings =
+    "; Voxa settings: name lists, simulator, wireframe options.\r\n"
+    "; Window places and recent files are rewritten when Voxa closes.\r\n"
+    "[PARTS]\r\n"
+    "1=Engine\r\n"
+    "2=Cockpit\r\n"
+    "3=Left wing\r\n"
+    "4=Right wing\r\n"
+    "5=Tail\r\n"
+    "6=Fuel tank\r\n"
+    "[EFFECTS]\r\n"
+    "Smoke\r\n"
+    "Fire\r\n"
+    "Explosion\r\n"
+    "LIBRARY\r\n"
+    "[TRIGGER]\r\n"
+    "0=Pilot\r\n"
+    "1=Rear gunner\r\n"
+    "[SPEC]\r\n"
+    "1=Machine gun\r\n"
+    "2=Cannon\r\n"
+    "[SOUND]\r\n"
+    "0=None\r\n"
+    "1=Light gun\r\n"
+    "2=Heavy gun\r\n"
+    "[MISC DATA]\r\n"
+    "stall_speed=50\r\n"
+    "engine_fire_chance=10\r\n"
+    "[WIRE FRAME]\r\n"
+    "ORIGINAL=NO\r\n"
+    "CENTER=C\r\n"
+    "MDLADRS=NO\r\n"
+    "ERROR_LOG=YES\r\n"
+    "[FLIGHT SIM]\r\n"
+    "VER=2\r\n"
+    "\r\n"
+    "[File History]\r\n"
+    "\r\n"
+    "[END]\r\n";
+
+RECGUNSTATION noseGuns() {
+  RECGUNSTATION s = NewGunStationRecord();
+  s.Trigger = 0;
+  s.PartNo = 1;
+  s.Spec = 1;
+  s.Round = 0.06;
+  s.Speed = 850;
+  s.Trace = 2.5;
+  s.Flush = 0.01;
+  s.Range = 600;
+  s.Sound = 1;
+  s.Tracer = 20;
+  s.Dice = "1d1*8";
+  s.LR = 0;
+  s.UL = 0.35;
+  s.FA = 2.1;
+  s.Weight = 1.2;
+  return s;
+}
+
+void buildTrainerProfile() {
+  ResetDocumentState();
+  RemLines = {"; vx_trainer damage profile", "; Created or Modified by Voxa."};
+  DataBOXES = {{"Nose", -0.6, -0.5, 1.2, 0.6, 0.6, 3.0},
+               {"Cockpit", -0.5, -0.3, -0.8, 0.5, 0.9, 1.2},
+               {"Left wing", -5.5, -0.3, -0.5, -0.6, 0.1, 1.0},
+               {"Right wing", 0.6, -0.3, -0.5, 5.5, 0.1, 1.0},
+               {"Tail", -1.8, -0.2, -5.6, 1.8, 1.4, -3.5}};
+  DataBOXMAPS = {{{80, 1}, {20, 6}}, {{100, 2}}, {{90, 3}, {10, 6}}, {{90, 4}, {10, 6}}, {{100, 5}}};
+  BOXNORefs[1] = "0";
+  BOXNORefs[2] = "1";
+  BOXNORefs[3] = "2";
+  BOXNORefs[4] = "3";
+  BOXNORefs[5] = "4";
+  DataSYSTEMS = {{120, 1, "Engine", true, 0, 0, 2.2},
+                 {60, 2, "Cockpit", false, 0, 0, 0},
+                 {150, 3, "Left wing", true, -3, 0, 0.2},
+                 {150, 4, "Right wing", true, 3, 0, 0.2},
+                 {100, 5, "Tail", false, 0, 0, 0},
+                 {40, 6, "Fuel tank", true, 0, -0.2, 0.5}};
+  DataEFFECTS = {{{50, "Smoke", 1, 1, ""}, {20, "Smoke", 2, 3, ""}, {5, "LIBRARY", 0, 0, "fx_engfire"}},
+                 {},
+                 {{30, "Smoke", 1, 2, ""}},
+                 {{30, "Smoke", 1, 2, ""}},
+                 {},
+                 {{25, "Fire", 3, 3, ""}, {0, "Explosion", 0, 0, ""}}};
+  RECGUNSTATION left = noseGuns();
+  RECGUNSTATION rear = noseGuns();
+  rear.Trigger = 1;
+  rear.PartNo = 2;
+  rear.FA = -0.9;
+  rear.UL = 0.8;
+  rear.Heading = 180;
+  rear.Left = 60;
+  rear.Right = 60;
+  rear.Up = 45;
+  rear.Down = 5;
+  DataGUNSTATIONS = {left, rear};
+  DataGUNS = {{{500, -0.25, 0, 0, 0, 0, 1, 500}, {500, 0.25, 0, 0, 0, 0, 1, 500}},
+              {{300, 0, 0, 0, 0, 0, 1, 300}}};
+  DataHARDPOINTS = {{-2.0, -0.35, 0.4}, {2.0, -0.35, 0.4}, {0, -0.5, 0.8}};
+  DataPLNAMES = {{"Light bombs"}, {"Drop tank"}};
+  DataPAYLOADS = {{{0, "wep_bomb_50kg", 1, 0}, {1, "wep_bomb_50kg", 1, 0}},
+                  {{2, "wep_droptank", 1, 0}}};
+  MiscLines = {"stall_speed=50", "engine_fire_chance=10"};
+}
+
+void buildArms() {
+  DataARMS.clear();
+  DataARMS.push_back(ArmFromStation(noseGuns(), "Twin 7.7mm, nose", "Fixed forward-firing guns"));
+  RECGUNSTATION cannon = noseGuns();
+  cannon.Spec = 2;
+  cannon.Round = 0.12;
+  cannon.Speed = 750;
+  cannon.Flush = 0.05;
+  cannon.Range = 800;
+  cannon.Sound = 2;
+  cannon.Dice = "2d4*10";
+  cannon.Weight = 4.5;
+  DataARMS.push_back(ArmFromStation(cannon, "20mm cannon", "Slow, heavy, short tracer"));
+}
+
+samples::SampleStep voxaProfile(20, "voxa profile", [](const fs::path& out) {
+  const fs::path cfs2 = samples::driveC(out) / "Program Files" / "Microsoft Games" / "CFS2";
+  const fs::path profile = cfs2 / "Aircraft" / "vx_trainer" / "vx_trainer.dp";
+  buildTrainerProfile();
+  samples::writeSample(profile, FormatDPText("2"));
+  ResetDocumentState();
+
+  for (const char* fx : {"fx_engfire.fx", "fx_smoke_small.fx", "FX_WINGFIRE.FX"})
+    samples::writeSample(cfs2 / "EFFECTS" / fx, "; effect library sample\r\n");
+  for (const char* wep : {"wep_bomb_50kg.dp", "wep_droptank.dp"})
+    samples::writeSample(cfs2 / "OBJECTS_DP" / wep, "; payload object sample\r\n");
+
+  const fs::path voxa = samples::voxaFolder(out);
+  samples::writeSample(voxa / "VOXA.INI", kSettings);
+  buildArms();
+  samples::writeSample(voxa / "ARMS.DAT", FormatArmsText());
+  DataARMS.clear();
+  samples::writeSample(out / "voxa.start", fs::absolute(profile).string());
+});
+
+}  // namespace
