@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
   platform::QtMessages messages;
   platform::setMessageService(&messages);
 
+  QApplication::setWindowIcon(voxa::TFormSplash::ProgramIcon());
   auto* splash = new voxa::TFormSplash;
   splash->show();
   splash->repaint();

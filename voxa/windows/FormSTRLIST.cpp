@@ -54,6 +54,8 @@ TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
   StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->horizontalHeader()->setStretchLastSection(true);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   auto* pageLayout = new QVBoxLayout(TabControlSTRLIST->page());
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(StringGrid1);

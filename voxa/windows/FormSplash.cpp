@@ -43,6 +43,15 @@ TFormSplash::TFormSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
     move(screen->availableGeometry().center() - rect().center());
 }
 
+QIcon TFormSplash::ProgramIcon() {
+  const QImage picture = platform::decodeJpeg(SplashPictureJpeg());
+  if (picture.isNull()) return {};
+  // The aircraft's middle, square.
+  const QImage square = picture.copy(QRect(150, 100, 136, 136));
+  return QIcon(QPixmap::fromImage(square.scaled(64, 64, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation)));
+}
+
 void TFormSplash::FormDestroy(const std::vector<std::string>& args) {
   if (FormMAIN) FormMAIN->FinishStartUp(args);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The splash window shown while Voxa starts: its picture and "Starting".
+#include <QIcon>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class TFormSplash : public QWidget {
   // The last step of start-up, run as the window goes away: the file named
   // on the command line and the rest (TFormMAIN::FinishStartUp).
   void FormDestroy(const std::vector<std::string>& args);
+
+  // The program's icon, cut from the splash picture.
+  static QIcon ProgramIcon();
 
   QFrame* Panel1;
   QLabel* Image1;
