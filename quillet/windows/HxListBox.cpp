@@ -29,11 +29,12 @@ void THxListBox::updateGeometries() {
 
 void THxListBox::applyExtent() {
   // The extent is taken as the unsigned 16-bit number the list box message
-  // carries.
+  // carries; the widest line stays reachable even beyond it.
   const int extent = static_cast<uint16_t>(horzExtent_);
+  const int widest = count() > 0 ? sizeHintForColumn(0) : 0;
   QScrollBar* bar = horizontalScrollBar();
-  const int range = std::max(bar->maximum(), extent - viewport()->width());
-  if (range > bar->maximum()) bar->setRange(0, range);
+  const int range = std::max({bar->maximum(), extent - viewport()->width(), widest - viewport()->width(), 0});
+  bar->setRange(0, range);
   bar->setPageStep(viewport()->width());
 }
 

@@ -1,0 +1,175 @@
+// The recently-used list on real Qt menus, and the main window's list kept in
+// quillet.ini across a restart.
+#include "quillet/windows/mru_menu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/messages.h"
+#include "quillet/model/air_file.h"
+#include "quillet/windows/Form1.h"
+#include "tests/quillet/windows/quillet_fixture.h"
+
+namespace quillet_test {
+namespace {
+
+using quillet::TKWMostRecentlyUsedList;
+using Names = std::vector<std::string>;
+
+// Texts of a menu's actions, "-" for a separator; hidden ones left out.
+Names shownItems(const QMenu& menu) {
+  Names out;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isVisible()) continue;
+    out.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  return out;
+}
+
+QAction* itemNamed(const QMenu& menu, const std::string& text) {
+  for (QAction* action : menu.actions())
+    if (action->text().toStdString() == text) return action;
+  return nullptr;
+}
+
+void deleteDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+struct FileMenu {
+  FileMenu() {
+    open = file.addAction("&Open");
+    file.addAction("&Save");
+    saveAs = file.addAction("Save &As");
+    file.addSeparator();
+    file.addAction("&Print");
+    file.addSeparator();
+    file.addAction("E&xit");
+  }
+  QMenu file{"&File"};
+  QAction* open;
+  QAction* saveAs;
+};
+
+TEST(QtMruMenus, EntriesFollowTheRootBehindTheListsOwnSeparator) {
+  FileMenu menu;
+  QObject owner;
+  quillet::QtMruMenus menus(&owner);
+  {
+    TKWMostRecentlyUsedList list(&menus);
+    list.setMenuKind(quillet::mkInsertWithSeparator);
+    list.setRootMenuItem(menus.wrap(menu.saveAs));
+    list.Add("/games/a.air");
+    list.Add("/games/b.air");
+    EXPECT_EQ(shownItems(menu.file), (Names{"&Open", "&Save", "Save &As", "-", "&0 /games/b.air",
+                                            "&1 /games/a.air", "-", "&Print", "-", "E&xit"}));
+    list.Add("/games/A.AIR");
+    EXPECT_EQ(shownItems(menu.file)[4], "&0 /games/a.air");
+    list.Clear();
+    EXPECT_EQ(shownItems(menu.file), (Names{"&Open", "&Save", "Save &As", "-", "&Print", "-", "E&xit"}));
+    list.Add("/games/c.air");
+  }
+  // The list's items leave the menu with it.
+  EXPECT_EQ(shownItems(menu.file), (Names{"&Open", "&Save", "Save &As", "-", "&Print", "-", "E&xit"}));
+  deleteDeferred();
+}
+
+TEST(QtMruMenus, SubMenuRootIsDisabledWhileEmpty) {
+  QMenu file("&File");
+  QMenu* recent = file.addMenu("&Recent");
+  QObject owner;
+  quillet::QtMruMenus menus(&owner);
+  TKWMostRecentlyUsedList list(&menus);
+  list.setRootMenuItem(menus.wrap(recent->menuAction()));
+  list.Clear();
+  EXPECT_FALSE(recent->menuAction()->isEnabled());
+  list.Add("x");
+  EXPECT_TRUE(recent->menuAction()->isEnabled());
+  EXPECT_EQ(shownItems(*recent), Names{"&0 x"});
+}
+
+TEST(QtMruMenus, AClickThatDropsItsOwnEntryRunsToItsEnd) {
+  FileMenu menu;
+  QObject owner;
+  quillet::QtMruMenus menus(&owner);
+  TKWMostRecentlyUsedList list(&menus);
+  list.setMenuKind(quillet::mkInsertWithSeparator);
+  list.setRootMenuItem(menus.wrap(menu.saveAs));
+  for (const char* name : {"a", "b", "c", "d", "e"}) list.Add(name);
+  Names chosen;
+  list.OnSelect = [&](TKWMostRecentlyUsedList& sender, const std::string& item, bool&) {
+    sender.Touch("open.air");  // drops the oldest entry: the one clicked
+    chosen.push_back(item);
+  };
+  QPointer<QAction> clicked = itemNamed(menu.file, "&4 a");
+  ASSERT_TRUE(clicked);
+  clicked->trigger();
+  EXPECT_EQ(chosen, Names{"a"});
+  EXPECT_EQ(list.Items(), (Names{"open.air", "e", "d", "c", "b"}));
+  EXPECT_FALSE(itemNamed(menu.file, "&4 a"));
+  EXPECT_TRUE(clicked);  // still alive until the event loop's turn
+  deleteDeferred();
+  EXPECT_FALSE(clicked);
+}
+
+class RecentFilesWindowTest : public QuilletWorld {
+ protected:
+  void SetUp() override {
+    QuilletWorld::SetUp();
+    addAircraft(kFS98, "Spit", cfg({{"Spitfire", "spit"}}), {"spit"}, sampleAir("Spit"));
+    addAircraft(kFS98, "Cub", cfg({{"Cub", "cub"}}), {"cub"}, sampleAir("Cub"));
+  }
+  std::string air(const char* folder, const char* sim) const {
+    return (simFolder(kFS98) / "Aircraft" / folder / (std::string(sim) + ".air")).string();
+  }
+  platform::ScriptedMessages messages_;
+};
+
+TEST_F(RecentFilesWindowTest, TheFileMenuShowsRecentAircraftAfterARestart) {
+  const std::string spit = air("Spit", "spit"), cub = air("Cub", "cub");
+  {
+    quillet::TForm1 form;
+    quillet::RecentFilesMenu recent(form);
+    form.OpenFileName = spit;
+    form.show();
+    EXPECT_EQ(recent.KWMRUList().Count(), 0);  // the open file is not listed
+    form.close();                               // Exit puts it on the list and saves
+  }
+  EXPECT_EQ(testing_support::readFile(programFolder() / "quillet.ini"), "Count=1\n0=" + spit + "\n");
+  deleteDeferred();
+
+  quillet::TForm1 form;
+  quillet::RecentFilesMenu recent(form);
+  EXPECT_EQ(shownItems(*form.File1),
+            (Names{"&Open", "&Save", "Save &As", "-", "&0 " + spit, "-", "&Print", "-", "E&xit"}));
+  form.OpenFileName = cub;
+  form.show();
+
+  // Choosing the entry puts the open file on the list and opens the entry,
+  // which leaves the list as in use (its own menu item with it).
+  itemNamed(*form.File1, "&0 " + spit)->trigger();
+  EXPECT_EQ(quillet::AirFileName, spit);
+  EXPECT_EQ(recent.KWMRUList().Items(), Names{cub});
+  EXPECT_EQ(shownItems(*form.File1),
+            (Names{"&Open", "&Save", "Save &As", "-", "&0 " + cub, "-", "&Print", "-", "E&xit"}));
+  form.close();
+  EXPECT_EQ(testing_support::readFile(programFolder() / "quillet.ini"),
+            "Count=2\n0=" + spit + "\n1=" + cub + "\n");
+  EXPECT_TRUE(messages_.texts().empty());
+  deleteDeferred();
+}
+
+TEST_F(RecentFilesWindowTest, ASaveThatFailsAtTheEndIsReported) {
+  fs::create_directories(programFolder() / "quillet.ini");  // cannot be written
+  quillet::TForm1 form;
+  quillet::RecentFilesMenu recent(form);
+  form.OpenFileName = air("Spit", "spit");
+  form.show();
+  form.close();
+  ASSERT_EQ(messages_.texts().size(), 1u);
+  EXPECT_NE(messages_.texts().front().find("quillet.ini"), std::string::npos);
+  deleteDeferred();
+}
+
+}  // namespace
+}  // namespace quillet_test

@@ -1,0 +1,209 @@
+// The parameter listing and the air-file contents as print jobs: the page
+// layout line by line, the split of long contents lines, the print dialog
+// answered by a script, and the main window's editors left as they were.
+#include "quillet/windows/printouts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "platform/errors.h"
+#include "platform/locale.h"
+#include "platform/messages.h"
+#include "quillet/model/air_file.h"
+#include "quillet/model/control_file.h"
+#include "quillet/windows/Form1.h"
+#include "quillet/windows/Form3.h"
+#include "quillet/windows/Form4.h"
+#include "tests/quillet/windows/quillet_fixture.h"
+
+namespace quillet_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kAir = "/games/FS98/Aircraft/c172/c172.air";
+const std::string kM = "         ";  // the nine-blank margin
+
+std::string bytesFrom0(int count) {
+  std::string data;
+  for (int i = 0; i < count; ++i) data.push_back(static_cast<char>(i));
+  return data;
+}
+
+// 57 control lines: a heading, three variables of record 401, one missing
+// variable, 51 more variables and the closing line.
+std::string controlFile57() {
+  std::string text =
+      ",,ENGINE,HEADER,\r\n"
+      "401,0,Weight,FLOAT8,1\r\n"
+      "401,8,Trim,INTEGER2,1\r\n"
+      "401,10,Gear,BOOLEAN2,1\r\n"
+      "999,0,Missing,FLOAT8,1\r\n";
+  for (int i = 5; i <= 55; ++i) text += "401,8,Var " + std::to_string(i) + ",INTEGER2,1\r\n";
+  return text + ",,END,,\r\n";
+}
+
+Lines listingHeader(int page) {
+  return {kM, kM,
+          kM + "Carrow Tarnwick  -   Parameter Listing for " + kAir + std::string(35, ' ') + "Page" +
+              (page < 10 ? "  " : " ") + std::to_string(page),
+          kM, kM};
+}
+
+Lines contentsHeader() {
+  return {kM, kM, kM + "Carrow Tarnwick   Page  1", kM, kM + "Air File Contents of:  " + kAir, kM, kM};
+}
+
+class PrintoutsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setDecimalSeparatorOverride('.');
+    quillet::AirFileName = kAir;
+    quillet::ScanAirBytes(airRecord(0x0401, le64(1.5) + le16(-5) + le16(1)));
+  }
+  void TearDown() override { platform::setDecimalSeparatorOverride(std::nullopt); }
+
+  platform::ScriptedMessages messages_;
+  platform::ScriptedPrinter printer_;
+};
+
+TEST_F(PrintoutsTest, ListingOf57ControlLinesFillsOnePageAndOneLine) {
+  ASSERT_TRUE(quillet::ReadControlText(controlFile57()));
+  quillet::PrintParameterListing(nullptr);
+  ASSERT_EQ(printer_.jobs().size(), 1u);
+  const platform::PrintJob& job = printer_.jobs().front();
+  EXPECT_EQ(job.title, "Carrow Tarnwick");
+  EXPECT_EQ(job.fontName, "Courrier New");
+  EXPECT_EQ(job.pointSize, 8);
+
+  Lines expected = listingHeader(1);
+  for (const char* line : {"ENGINE:  ", "Weight:  1.50000000", "Trim:  -5", "Gear:  Yes",
+                           "Missing:  Variable is not part of this file"})
+    expected.push_back(kM + line);
+  for (int i = 5; i <= 54; ++i) expected.push_back(kM + "Var " + std::to_string(i) + ":  -5");
+  expected.push_back("\f");
+  for (const auto& line : listingHeader(2)) expected.push_back(line);
+  expected.push_back(kM + "Var 55:  -5");  // the closing line is not printed
+  EXPECT_EQ(job.lines, expected);
+  EXPECT_TRUE(messages_.texts().empty());
+}
+
+TEST_F(PrintoutsTest, ShortControlTablesPrintAllButTheClosingLineOrNothing) {
+  ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n,,END,,\r\n"));
+  quillet::PrintParameterListing(nullptr);
+  ASSERT_EQ(printer_.jobs().size(), 1u);
+  Lines expected = listingHeader(1);
+  expected.push_back(kM + "Trim:  -5");
+  EXPECT_EQ(printer_.jobs().front().lines, expected);
+
+  ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n"));
+  quillet::PrintParameterListing(nullptr);  // one line: no dialog at all
+  EXPECT_EQ(printer_.dialogsShown(), 1);
+}
+
+TEST_F(PrintoutsTest, AValueThatCannotBeDecodedEndsTheListingBeforeTheDialog) {
+  ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n401,5x,Bad,INTEGER2,1\r\n,,END,,\r\n"));
+  EXPECT_THROW(quillet::PrintParameterListing(nullptr), platform::ConvertError);
+  EXPECT_EQ(printer_.dialogsShown(), 0);
+  EXPECT_TRUE(printer_.jobs().empty());
+}
+
+TEST_F(PrintoutsTest, ContentsSplitLongRecordsAtTheirOffsetMarkers) {
+  const Lines listing = {
+      quillet::ListingLine(0x0500, bytesFrom0(3)),
+      quillet::ListingLine(0x0401, bytesFrom0(20)),
+      quillet::ListingLine(0x1005, bytesFrom0(25)),
+      std::string(120, 'x'),  // long, without a marker: "Error", not printed
+      quillet::ListingLine(0x0C00, bytesFrom0(10)),
+  };
+  quillet::PrintAirContents(listing, nullptr);
+  ASSERT_EQ(printer_.jobs().size(), 1u);
+  const platform::PrintJob& job = printer_.jobs().front();
+  EXPECT_EQ(job.pointSize, 10);
+  EXPECT_EQ(job.fontName, "Courrier New");
+  Lines expected = contentsHeader();
+  for (const char* line : {
+           "Field ID=500, Length=3, Data=00 01 02 ",
+           "Field ID=401, Length=20, Data=00 01 02 03 04 05 06 07 08 09 ",
+           "  Offset:10>  0A 0B 0C 0D 0E 0F 10 11 12 13 ",
+           "  Offset:20>  ",
+           "Field ID=1005, Length=25, Data=00 01 02 03 04 05 06 07 08 09 ",
+           "  Offset:10>  0A 0B 0C 0D 0E 0F 10 11 12 13 ",
+           "  Offset:20>  14 15 16 17 18 ",
+           "Field ID=C00, Length=10, Data=00 01 02 03 04 05 06 07 08 09  Offset:10>  ",
+       })
+    expected.push_back(kM + line);
+  EXPECT_EQ(job.lines, expected);
+  EXPECT_EQ(messages_.texts(), Lines{"Error"});
+}
+
+TEST_F(PrintoutsTest, ContentsPagesHoldFiftyFiveLines) {
+  const Lines listing(56, quillet::ListingLine(0x0500, bytesFrom0(3)));
+  const quillet::ContentsPrintout printout = quillet::AirContentsJob(listing);
+  const Lines& lines = printout.job.lines;
+  ASSERT_EQ(lines.size(), 7u + 55u + 1u + 7u + 1u);
+  EXPECT_EQ(lines[62], "\f");
+  EXPECT_EQ(lines[65], kM + "Carrow Tarnwick   Page  2");
+}
+
+TEST_F(PrintoutsTest, ACancelledDialogPrintsNothingAndSaysNothing) {
+  ASSERT_TRUE(quillet::ReadControlText(controlFile57()));
+  printer_.answer(false);
+  quillet::PrintParameterListing(nullptr);
+  printer_.answer(false);
+  quillet::PrintAirContents({std::string(120, 'x')}, nullptr);
+  EXPECT_EQ(printer_.dialogsShown(), 2);
+  EXPECT_TRUE(printer_.jobs().empty());
+  EXPECT_TRUE(messages_.texts().empty());
+
+  quillet::PrintAirContents({}, nullptr);  // an empty list: no dialog
+  EXPECT_EQ(printer_.dialogsShown(), 2);
+}
+
+class PrintFromWindowsTest : public QuilletWorld {
+ protected:
+  void SetUp() override {
+    QuilletWorld::SetUp();
+    platform::setDecimalSeparatorOverride('.');
+    addAircraft(kFS98, "Spit", cfg({{"Spitfire", "spit"}}), {"spit"}, sampleAir("Spit"));
+  }
+  void TearDown() override {
+    platform::setDecimalSeparatorOverride(std::nullopt);
+    QuilletWorld::TearDown();
+  }
+  fs::path spit() const { return simFolder(kFS98) / "Aircraft" / "Spit" / "spit.air"; }
+
+  platform::ScriptedMessages messages_;
+  platform::ScriptedPrinter printer_;
+};
+
+TEST_F(PrintFromWindowsTest, PrintMenuListsEveryLineAndLeavesTheEditorsAlone) {
+  quillet::TForm1 form;
+  quillet::TForm4 form4;
+  quillet::HookUpFileContents(form, form4);
+  form.OpenFileName = spit().string();
+  form.show();
+  form.StringGrid1->setCurrentCell(kFlaps, 1);  // the flaps editor is open
+  ASSERT_EQ(form.editLine(), kFlaps);
+  EXPECT_TRUE(form.Print1->isEnabled());
+
+  form.Print1->trigger();
+  ASSERT_EQ(printer_.jobs().size(), 1u);
+  const Lines& lines = printer_.jobs().front().lines;
+  ASSERT_EQ(lines.size(), 5u + 7u);
+  EXPECT_EQ(lines[2], kM + "Carrow Tarnwick  -   Parameter Listing for " + spit().string() +
+                          std::string(35, ' ') + "Page  1");
+  EXPECT_EQ(lines[5], kM + "GENERAL:  ");
+  EXPECT_EQ(lines[6], kM + "Aircraft title:  Spit");
+  EXPECT_EQ(lines[11], kM + "Missing variable:  Variable is not part of this file");
+  // The editor of the chosen line is still the one on screen.
+  EXPECT_EQ(form.editLine(), kFlaps);
+  EXPECT_EQ(form.NumericLabel->text(), "Flap positions");
+  EXPECT_EQ(form.SectionLabel->text(), "SECTION:  401");
+  EXPECT_TRUE(form.WarningLabel->text().isEmpty());
+  form.close();
+}
+
+}  // namespace
+}  // namespace quillet_test
