@@ -140,10 +140,7 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     lines_.insert(lines_.begin(), keyText);
     return;
   }
-  if (!lines_.empty()) {
-    if (lines_.back().ending.empty()) lines_.back().ending = ending;
-    if (!trim(lines_.back().raw).empty()) lines_.push_back({"", ending});
-  }
+  if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
   lines_.push_back({"[" + std::string(section) + "]", ending});
   lines_.push_back(keyText);
 }
