@@ -169,7 +169,8 @@ std::string LocalSepToDot(std::string_view text) {
 }
 
 double RoundToDigits(int digits, double x) {
-  const long double f = std::pow(10.0L, static_cast<long double>(digits < 0 ? -digits : digits));
+  const long double magnitude = std::fabs(static_cast<long double>(digits));
+  const long double f = std::pow(10.0L, magnitude);
   long double t = digits < 0 ? static_cast<long double>(x) * f : static_cast<long double>(x) / f;
   t += x >= 0 ? 0.5L : -0.5L;
   // Beyond 64 bits (or not finite) there is nothing to round: keep x.

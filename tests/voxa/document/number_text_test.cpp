@@ -122,6 +122,8 @@ TEST_F(NumberText, RoundToDigits) {
   EXPECT_TRUE(std::isinf(RoundToDigits(-8, std::numeric_limits<double>::infinity())));
   EXPECT_TRUE(std::isnan(RoundToDigits(-8, std::nan(""))));
   EXPECT_EQ(RoundToDigits(400, 5.0), 0.0);
+  EXPECT_EQ(RoundToDigits(std::numeric_limits<int>::min(), 5.0), 5.0);
+  EXPECT_EQ(RoundToDigits(std::numeric_limits<int>::max(), 5.0), 5.0);
 }
 
 TEST_F(NumberText, FileTextToInt) {
