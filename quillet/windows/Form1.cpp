@@ -389,7 +389,8 @@ std::string TForm1::ShowVariable(int line) {
     }
     case EditorKind::Boolean:
       ShowEditor("boolean");
-      RadioGroup1->setTitle(shown(CtrlVariableName[line]));
+      // A group box title takes "&" as a shortcut mark: double it to show it.
+      RadioGroup1->setTitle(shown(CtrlVariableName[line]).replace('&', "&&"));
       setRadioItemIndex(view.yes ? 0 : 1);
       RadioIndex = view.yes ? 0 : 1;
       editLine_ = line;

@@ -415,11 +415,17 @@ TEST_F(Form1Test, OpenByNameAsksAboutUnsavedChanges) {
 
 TEST_F(Form1Test, TitlesAndNamesAreShownAsPlainText) {
   addAircraft(kFS2000, "Html", cfg({{"<b>Bold</b> & co", "html"}}), {"html"});
+  std::string control = kControlFile;
+  control.replace(control.find("Retractable gear"), 16, "Gear & <i>brakes</i>");
+  testing_support::writeFile(programFolder() / "TWKctrl.txt", control);
   TForm1 form;
   form.FormShow();
   openAircraft(form, "<b>Bold</b> & co");
   EXPECT_EQ(form.AircraftNameLabel->textFormat(), Qt::PlainText);
   EXPECT_EQ(form.AircraftNameLabel->text(), "<b>Bold</b> & co");
+  EXPECT_EQ(cell(form, kGear, 0), "Gear & <i>brakes</i>");
+  clickRow(form, kGear);
+  EXPECT_EQ(form.RadioGroup1->title(), "Gear && <i>brakes</i>");  // shown as one "&"
 }
 
 TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
