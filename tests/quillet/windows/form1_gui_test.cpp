@@ -479,6 +479,35 @@ TEST_F(Form1Test, DamagedControlLinesAndFilesEndInMessages) {
   EXPECT_EQ(form.editLine(), 2);
 }
 
+TEST_F(Form1Test, PrintAndContentsHooksAndControlInfo) {
+  TForm1 form;
+  form.FormShow();
+  std::vector<std::string> contents;
+  std::vector<bool> shownStates;
+  form.AirContentsChanged = [&] { contents = quillet::AirContentsLines; };
+  form.ShowAirContents = [&](bool shown) { shownStates.push_back(shown); };
+  openAircraft(form, "Cub Yellow");
+  EXPECT_EQ(contents.size(), 3u);  // one listing line per record
+
+  form.ShowairFileInfo->trigger();
+  form.ShowairFileInfo->trigger();
+  EXPECT_EQ(shownStates, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(form.ShowairFileInfo->isChecked());
+
+  form.ShowControlFileInfo->trigger();
+  clickRow(form, kWeight);
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 2, Data Format: FLOAT8, Offset: 0, Factor: 1, Mask: ################");
+
+  // Print sees the value still being typed.
+  std::string printed;
+  form.PrintHook = [&] { printed = cell(form, kWeight); };
+  form.TzMaskEdit1->setText("99.5");
+  form.Print1->setEnabled(true);
+  form.Print1->trigger();
+  EXPECT_EQ(printed, "99.50000000");
+}
+
 TEST(SplashScreen, AgreesToCloseOnceItsTimerFired) {
   quillet::TSplashScreen splash(0);
   EXPECT_EQ(splash.size(), QSize(602, 284));
