@@ -175,6 +175,12 @@ TEST_F(FileCommands, HistoryMenuCaptionsAndMissingFiles) {
   EXPECT_TRUE(item("MenuHist1")->isVisible());
   EXPECT_FALSE(item("MenuHist2")->isVisible());
   EXPECT_EQ(item("MenuHist1")->text().toStdString(), "/home...Spitfire_Mk_IX.dp");
+  EXPECT_EQ(item("MenuHist1")->text().toStdString(), voxa::HistoryCaption(longPath));
+  // A host path in UTF-8 is cut by characters, "&" is no accelerator.
+  voxa::FileHistory.push_back("/home/m\xc3\xa4ker/\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4/R&D_Spit.dp");
+  main().File1Click();
+  EXPECT_EQ(item("MenuHist2")->text(), QString::fromUtf8("/home.../\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4/R&&D_Spit.dp"));
+  voxa::FileHistory.pop_back();
   const auto before = voxa::FileHistory;
   item("MenuHist0")->trigger();
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File not found."}));
