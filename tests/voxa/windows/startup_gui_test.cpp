@@ -19,6 +19,9 @@
 #include "voxa/windows/FormREM.h"
 #include "voxa/windows/FormSTRLIST.h"
 #include "voxa/windows/FormSYSTEM.h"
+#include "voxa/windows/FormSplash.h"
+#include "voxa/windows/splash_picture.h"
+#include "platform/jpeg_image.h"
 
 namespace voxa_test {
 namespace {
@@ -184,6 +187,18 @@ TEST_F(FrameTest, ActionsCarryTheirCaptionsAndHints) {
   EXPECT_FALSE(item("ShowSCRAPE")->isEnabled());
   EXPECT_FALSE(item("ShowPOLY")->isEnabled());
   EXPECT_FALSE(item("WinSCRPNT")->isVisible());
+}
+
+TEST(Splash, ShowsItsOwnPictureDecodedThroughLibjpeg) {
+  const QImage picture = platform::decodeJpeg(voxa::SplashPictureJpeg());
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(384, 256));
+  voxa::TFormSplash splash;
+  EXPECT_EQ(splash.size(), QSize(392, 264));
+  EXPECT_EQ(splash.Label1->text(), "Starting . . . . . [Voxa]");
+  EXPECT_EQ(splash.Image1->size(), QSize(384, 256));
+  EXPECT_FALSE(splash.Image1->pixmap().isNull());
+  EXPECT_FALSE(voxa::TFormSplash::ProgramIcon().isNull());
 }
 
 }  // namespace
