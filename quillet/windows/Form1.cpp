@@ -556,7 +556,8 @@ void TForm1::fillGrid() {
     StringGrid1->setItem(i, 0, name);
     StringGrid1->setItem(i, 1, new QTableWidgetItem());
   }
-  fillValues();
+  // The editors belong to a row the user chose, never to the fill.
+  ShowEditor("hide");
 }
 
 void TForm1::fillValues() {
@@ -632,8 +633,9 @@ void TForm1::OpenClick() {
   // document and its labels as they were.
   setLabelText(AircraftNameLabel, sims_.AircraftCaption);
   setLabelText(AirFileLabel, "Filename: " + sims_.AirBaseName + ".air");
-  if (!opened) return;
-  if (RecentItemInUse) RecentItemInUse(AirFileName);
+  if (opened && RecentItemInUse) RecentItemInUse(AirFileName);
+  // The values of the document now open, read with the control file just
+  // read (the new file, or the previous one when none was opened).
   fillValues();
 }
 

@@ -163,9 +163,10 @@ class TForm1 : public QMainWindow {
   // Asks "Save changes to file?" when there are changes: true to go on
   // (saved or No), false after Cancel or a failed save.
   bool askSaveChanges();
-  // Rows and names from the control table, then the values of the open
-  // document; the editors are hidden afterwards.
+  // Rows and names from the control table, the value column empty; the
+  // editors are hidden.
   void fillGrid();
+  // The value column from the open document (emptied first).
   void fillValues();
   void showGrid();
   // Reads the file and makes it the open document; on failure nothing of the
