@@ -49,8 +49,12 @@ fs::path InstanceLock::lockFile() const { return lockFolder() / fileName(name_);
 bool InstanceLock::acquire() {
   if (fd_ >= 0) return true;
   const fs::path file = lockFile();
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  // Where no lock file can be made there is no guard, but that must not stop
+  // the program from starting: only a lock held by another process refuses.
+  if (fd < 0) return true;
   int result;
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);

@@ -14,7 +14,9 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // true when this process now holds the lock (or already did).
+  // false only when another process holds the lock. true when this process
+  // now holds it (or already did), and also when no lock file can be made
+  // at all (held() then stays false): a missing guard never blocks a start.
   bool acquire();
   void release();
   bool held() const { return fd_ >= 0; }

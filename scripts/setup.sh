@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
-          clang libclang-rt-14-dev xvfb fonts-dejavu-core poppler-utils)
+          clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

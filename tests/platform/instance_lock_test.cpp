@@ -71,4 +71,17 @@ TEST_F(InstanceLockTest, ALiveProcessBlocksAndADeadOneDoesNot) {
   EXPECT_TRUE(lock.acquire());
 }
 
+TEST(InstanceLockFolderTest, AMissingFolderIsMadeAndAnUnusableOneNeverBlocks) {
+  testing_support::TempFolder folder;
+  InstanceLock::setFolderOverride(folder / "new/locks");
+  InstanceLock lock("Voxa");
+  EXPECT_TRUE(lock.acquire());
+  EXPECT_TRUE(lock.held());
+  lock.release();
+  testing_support::writeFile(folder / "file", "not a folder");
+  InstanceLock::setFolderOverride(folder / "file");
+  EXPECT_TRUE(lock.acquire());
+  EXPECT_FALSE(lock.held());
+}
+
 }  // namespace
