@@ -34,6 +34,12 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
 
   QApplication::setApplicationName("Tarnwick");
+  // Hints on aqua, at once.
+  app.setStyle(new NoHintPauseStyle);
+  QPalette hints = QToolTip::palette();
+  hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
+  hints.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+  QToolTip::setPalette(hints);
   platform::setApplicationTitle("Tarnwick");
   platform::QtMessages messages;
   platform::setMessageService(&messages);
@@ -48,14 +54,9 @@ int main(int argc, char* argv[]) {
   quillet::TForm4 form4(&form1);
   quillet::HookUpFileContents(form1, form4);
   quillet::RecentFilesMenu recentFiles(form1);
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) form1.OpenFileName = arguments.at(1).toStdString();
-
-  app.setStyle(new NoHintPauseStyle);
-  QPalette hints = QToolTip::palette();
-  hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
-  hints.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-  QToolTip::setPalette(hints);
+  // The file named on the command line, its bytes as given (QApplication
+  // has already taken its own options out of argv).
+  if (argc > 1) form1.OpenFileName = argv[1];
 
   while (!splash.FormCloseQuery()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   splash.close();
