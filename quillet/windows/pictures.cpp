@@ -1,6 +1,7 @@
 #include "quillet/windows/pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,12 +68,15 @@ QPixmap skyPicture(QSize size, bool withTitle) {
     p.setFont(font);
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRectF(0, h * 0.06, w, h * 0.25), Qt::AlignCenter, "Pellum  Tarnwick");
+    const QString subtitle = "Flight-model editor for Flight Simulator 98, 2000 and Combat Flight Simulator";
     font.setBold(false);
-    font.setPixelSize(std::max(10, size.height() / 18));
+    int pixels = std::max(9, size.height() / 18);
+    font.setPixelSize(pixels);
+    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(subtitle) > w * 0.92)
+      font.setPixelSize(--pixels);
     p.setFont(font);
-    p.setPen(QColor(230, 236, 245));
-    p.drawText(QRectF(0, h * 0.84, w, h * 0.12), Qt::AlignCenter,
-               "Flight-model editor for Flight Simulator 98, 2000 and Combat Flight Simulator");
+    p.setPen(QColor(24, 44, 84));
+    p.drawText(QRectF(0, h * 0.86, w, h * 0.12), Qt::AlignCenter, subtitle);
   }
   return pixmap;
 }
