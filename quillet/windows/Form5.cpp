@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "quillet/windows/pictures.h"
 
@@ -89,6 +90,11 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm5::showEvent(QShowEvent* event) {
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* screen = this->screen())
+      move(screen->availableGeometry().center() - rect().center());
+  }
   FormShow();
   QWidget::showEvent(event);
 }

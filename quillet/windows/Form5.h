@@ -27,6 +27,9 @@ class TForm5 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool centred_ = false;
 };
 
 }  // namespace quillet
