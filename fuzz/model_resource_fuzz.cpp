@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every outline entry names a vertex of its list; point entries may not,
   // and the look-up must say so instead of reading outside the list.
   for (const auto& entry : voxa::MDLDrawList) (void)voxa::MdlDrawVertex(entry);
-  if (!voxa::MDLGridRows.empty()) (void)voxa::MdlGridCells(voxa::MDLGridRows.back());
+  if (voxa::MdlGridRowCount() > 0) (void)voxa::MdlGridCells(voxa::MdlGridRowCount() - 1);
+  (void)voxa::MdlGridCells(0);
   return 0;
 }

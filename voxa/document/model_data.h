@@ -21,28 +21,33 @@ struct RECPOLY {
   uint8_t Textured = 0;
 };
 
-// A vertex as stored: the label lives with its list.
+// A vertex as stored: the file's own model units (so the grid can show its
+// raw bytes); the label lives with its list. 8 bytes, as models can be large.
 struct MdlPoint {
-  double X = 0;
-  double Y = 0;
-  double Z = 0;
+  int16_t X = 0;
+  int16_t Y = 0;
+  int16_t Z = 0;
   uint8_t Textured = 0;
 };
 
-// One vertex list. A list opcode may start at a vertex number above 0; the
-// numbers below `First` are all-zero filler vertices that take no memory, so a
-// few bytes of a file cannot make millions of them.
+// One vertex list. Its vertices read from the file are a range of MDLPoints.
+// A list opcode may start at a vertex number above 0; the numbers below
+// `First` are all-zero filler vertices that take no memory, so a few bytes of
+// a file cannot make millions of them.
 struct MdlVertexList {
-  uint32_t First = 0;
-  std::vector<MdlPoint> Points;  // vertex numbers First .. First + Points.size() - 1
-  std::string Label;             // the label of vertex 0
+  uint32_t First = 0;       // vertex number of the list's first stored point
+  uint64_t PointStart = 0;  // index of that point in MDLPoints
+  uint32_t PointCount = 0;
+  std::string Label;        // the label of vertex 0
+  uint64_t Offset = 0;      // the list opcode's offset in the model data
 
   // Number of vertices, fillers included.
-  uint64_t count() const { return uint64_t{First} + Points.size(); }
+  uint64_t count() const { return uint64_t{First} + PointCount; }
   bool hasVertex(int64_t number) const {
     return number >= 0 && static_cast<uint64_t>(number) < count();
   }
-  // Vertex `number` (a filler below First); call only when hasVertex().
+  // Vertex `number` in metres (a filler below First); call only when
+  // hasVertex().
   RECPOLY vertex(uint64_t number) const;
 };
 
@@ -56,23 +61,15 @@ struct TMdlDrawRec {
   bool operator==(const TMdlDrawRec&) const = default;
 };
 
-// One row of the "MDL Data" grid (one per vertex read), kept compact; the
-// window turns it into text with MdlGridCells.
-struct MdlGridRow {
-  int32_t List = -1;    // the list number on a list's first row, else -1
-  uint64_t Offset = 0;  // the list opcode's offset (with List)
-  uint32_t Point = 0;   // the vertex number
-  std::array<uint8_t, 6> Raw{};  // X, Y, Z as they stand in the file
-  bool Textured = false;
-};
-
 extern std::vector<MdlVertexList> MDLVertexLists;
 extern std::vector<TMdlDrawRec> MDLDrawList;
-extern std::vector<MdlGridRow> MDLGridRows;
+// Every vertex read, in reading order: list after list.
+extern std::vector<MdlPoint> MDLPoints;
 // Set when a walk starts; callers clear it before a read and test it after.
 extern bool MDLLoaded;
 
-// The data side of the wireframe reset: both tables and the grid rows emptied.
+// The data side of the wireframe reset: both tables emptied, their memory
+// released.
 void ResetModelTables();
 
 // The vertex a draw-list entry names, or nullopt for an entry whose list or
@@ -80,13 +77,16 @@ void ResetModelTables();
 // every reader of the draw list goes through here).
 std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry);
 
-// The grid's column titles, and the seven cells of a row: "POLY", "ADRS"
-// (upper-case hex), "POINT", "LR", "UL", "FA" (raw bytes "34 12"), "TXT".
+// The "MDL Data" grid: a title row, then one row per vertex read, in reading
+// order (row r shows MDLPoints[r]). Cells: "POLY", "ADRS" (upper-case hex;
+// both only on a list's first row), "POINT", "LR", "UL", "FA" (the raw bytes
+// as in the file, "34 12"), "TXT" ("Y" when textured).
 extern const std::array<const char*, 7> kMdlGridTitles;
-std::array<std::string, 7> MdlGridCells(const MdlGridRow& row);
+inline size_t MdlGridRowCount() { return MDLPoints.size(); }
+std::array<std::string, 7> MdlGridCells(size_t row);
 
 // Walks the model data's opcodes from `start` to `end` (offsets into `data`),
-// replacing both tables and the grid rows and setting MDLLoaded. Problems go
+// replacing both tables and setting MDLLoaded. Problems go
 // to the error log under the file name of `modelPath`; a failing log write
 // raises platform::FileError and ends the walk there.
 void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t> data,

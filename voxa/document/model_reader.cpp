@@ -1,6 +1,8 @@
 #include "voxa/document/model_reader.h"
 
 #include <cctype>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/file_io.h"
 #include "platform/wine_paths.h"
@@ -32,8 +34,19 @@ bool hasModelExtension(const fs::path& path) {
   return extension == ".MDL";
 }
 
+// Joins texts; used for messages instead of chains of operator+ (one
+// allocation, and no false -Wrestrict alarm from GCC 12 on "lit" + string).
+std::string joinText(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 void logProblem(const fs::path& modelPath, const std::string& text) {
-  WriteErrorLog("(" + modelPath.filename().string() + ") " + text);
+  WriteErrorLog(joinText({"(", modelPath.filename().string(), ") ", text}));
 }
 
 }  // namespace
@@ -43,8 +56,8 @@ std::optional<fs::path> LocateModelFile(const std::string& path, bool original) 
   const fs::path folder = given.parent_path();
   if (hasModelExtension(given)) return existingFile(folder, given.filename().string());
   const std::string stem = given.stem().string();
-  if (auto model = existingFile(folder, "MODEL/" + stem + ".MDL")) return model;
-  if (original) return existingFile(folder, "MODEL/" + stem + "_n.MDL");
+  if (auto model = existingFile(folder, joinText({"MODEL/", stem, ".MDL"}))) return model;
+  if (original) return existingFile(folder, joinText({"MODEL/", stem, "_n.MDL"}));
   return std::nullopt;
 }
 
@@ -107,7 +120,7 @@ MdlReadResult ReadModel(const std::string& path, bool original) {
 }
 
 std::string MdlBluePrintCaption(const fs::path& modelPath) {
-  return "Blue Print   [" + modelPath.filename().string() + "]";
+  return joinText({"Blue Print   [", modelPath.filename().string(), "]"});
 }
 
 }  // namespace voxa

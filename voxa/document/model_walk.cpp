@@ -2,8 +2,11 @@
 // what makes the wireframe (vertex lists, outlines, points, label texts) and
 // steps over every other known opcode by its operand length. Operands that
 // run past the end of the data end the walk there.
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "voxa/document/byte_cursor.h"
 #include "voxa/document/error_log.h"
@@ -13,7 +16,7 @@ namespace voxa {
 
 std::vector<MdlVertexList> MDLVertexLists;
 std::vector<TMdlDrawRec> MDLDrawList;
-std::vector<MdlGridRow> MDLGridRows;
+std::vector<MdlPoint> MDLPoints;
 bool MDLLoaded = false;
 
 const std::array<const char*, 7> kMdlGridTitles = {"POLY", "ADRS", "POINT", "LR",
@@ -21,11 +24,11 @@ const std::array<const char*, 7> kMdlGridTitles = {"POLY", "ADRS", "POINT", "LR"
 
 RECPOLY MdlVertexList::vertex(uint64_t number) const {
   RECPOLY out;
-  if (number >= First && number - First < Points.size()) {
-    const MdlPoint& p = Points[static_cast<size_t>(number - First)];
-    out.X = p.X;
-    out.Y = p.Y;
-    out.Z = p.Z;
+  if (number >= First && number - First < PointCount) {
+    const MdlPoint& p = MDLPoints[static_cast<size_t>(PointStart + (number - First))];
+    out.X = MdlUnitsToMetres(p.X);
+    out.Y = MdlUnitsToMetres(p.Y);
+    out.Z = MdlUnitsToMetres(p.Z);
     out.Textured = p.Textured;
   }
   if (number == 0) out.Label = Label;
@@ -33,9 +36,9 @@ RECPOLY MdlVertexList::vertex(uint64_t number) const {
 }
 
 void ResetModelTables() {
-  MDLVertexLists.clear();
-  MDLDrawList.clear();
-  MDLGridRows.clear();
+  std::vector<MdlVertexList>().swap(MDLVertexLists);
+  std::vector<TMdlDrawRec>().swap(MDLDrawList);
+  std::vector<MdlPoint>().swap(MDLPoints);
 }
 
 std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry) {
@@ -48,30 +51,52 @@ std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry) {
 
 namespace {
 
+// Joins texts; used for messages instead of chains of operator+ (one
+// allocation, and no false -Wrestrict alarm from GCC 12 on "lit" + string).
+std::string joinText(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 std::string hex(uint64_t value) {
   char buffer[24];
   std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
   return buffer;
 }
 
-std::string hexByte(uint8_t value) {
-  char buffer[4];
-  std::snprintf(buffer, sizeof buffer, "%02X", value);
-  return buffer;
-}
-
 }  // namespace
 
-std::array<std::string, 7> MdlGridCells(const MdlGridRow& row) {
+std::array<std::string, 7> MdlGridCells(size_t row) {
   std::array<std::string, 7> cells;
-  if (row.List >= 0) {
-    cells[0] = std::to_string(row.List);
-    cells[1] = hex(row.Offset);
+  if (row >= MDLPoints.size()) return cells;
+  // The last list whose points start at or before the row holds it.
+  const auto after = std::upper_bound(
+      MDLVertexLists.begin(), MDLVertexLists.end(), uint64_t{row},
+      [](uint64_t r, const MdlVertexList& list) { return r < list.PointStart; });
+  if (after == MDLVertexLists.begin()) return cells;
+  const MdlVertexList& list = *(after - 1);
+  const uint64_t index = row - list.PointStart;
+  const MdlPoint& point = MDLPoints[row];
+  // Each list's first row names the list and its opcode's offset.
+  if (index == 0) {
+    cells[0] = std::to_string(after - 1 - MDLVertexLists.begin());
+    cells[1] = hex(list.Offset);
   }
-  cells[2] = std::to_string(row.Point);
-  for (int axis = 0; axis < 3; ++axis)
-    cells[3 + axis] = hexByte(row.Raw[2 * axis]) + " " + hexByte(row.Raw[2 * axis + 1]);
-  if (row.Textured) cells[6] = "Y";
+  cells[2] = std::to_string(list.First + index);
+  static const char kDigits[] = "0123456789ABCDEF";
+  const int16_t axes[3] = {point.X, point.Y, point.Z};
+  for (size_t axis = 0; axis < 3; ++axis) {
+    const auto raw = static_cast<uint16_t>(axes[axis]);
+    const unsigned low = raw & 0xFF, high = raw >> 8;
+    const char text[5] = {kDigits[low >> 4], kDigits[low & 15], ' ', kDigits[high >> 4],
+                          kDigits[high & 15]};
+    cells[3 + axis].assign(text, sizeof text);
+  }
+  if (point.Textured) cells[6].assign(1, 'Y');
   return cells;
 }
 
@@ -196,7 +221,7 @@ class Walk {
     return static_cast<uint16_t>(((word & 0xFF) << 8) | (word >> 8));
   }
 
-  void log(const std::string& message) { WriteErrorLog("(" + name_ + ") " + message); }
+  void log(const std::string& message) { WriteErrorLog(joinText({"(", name_, ") ", message})); }
 
   // Interprets one opcode word at `offset`; false ends the walk (operands cut
   // short by the end of the data).
@@ -205,8 +230,8 @@ class Walk {
     const OpcodeInfo& info = kOpcodes[code];
     if ((word >> 8) != 0 || info.kind == kUnknown) {
       if (ErrorLogOn)
-        log(std::string((word >> 8) != 0 ? "Error Function " : "Unknown Function ") +
-            hex(shown(word)) + " at #" + hex(offset));
+        log(joinText({(word >> 8) != 0 ? "Error Function " : "Unknown Function ",
+                      hex(shown(word)), " at #", hex(offset)}));
       return true;
     }
     uint16_t n = 0, a = 0, b = 0;
@@ -292,32 +317,24 @@ class Walk {
     current_ = static_cast<int64_t>(MDLVertexLists.size());
     MdlVertexList& list = MDLVertexLists.emplace_back();
     list.First = first;
+    list.Offset = offset;
+    list.PointStart = MDLPoints.size();
     lastCount_ = count;
     const uint64_t stride = textured ? 12 : 6;
     // Only the complete vertices the data holds are kept.
-    const uint64_t available = std::min<uint64_t>(count, cursor_.remaining() / stride);
-    list.Points.reserve(static_cast<size_t>(available));
-    for (uint64_t i = 0; i < count; ++i) {
-      if (!cursor_.has(stride)) return false;
-      MdlGridRow row;
-      if (current_ != lastGridList_) {
-        row.List = static_cast<int32_t>(current_);
-        row.Offset = offset;
-        lastGridList_ = current_;
-      }
-      row.Point = static_cast<uint32_t>(first + i);
-      row.Textured = textured;
-      for (size_t k = 0; k < 6; ++k) row.Raw[k] = cursor_.peek(k);
-      int16_t x = 0, y = 0, z = 0;
-      cursor_.readI16(x);
-      cursor_.readI16(y);
-      cursor_.readI16(z);
+    const auto complete =
+        static_cast<uint32_t>(std::min<uint64_t>(count, cursor_.remaining() / stride));
+    for (uint32_t i = 0; i < complete; ++i) {
+      MdlPoint point;
+      cursor_.readI16(point.X);
+      cursor_.readI16(point.Y);
+      cursor_.readI16(point.Z);
       if (textured) cursor_.skip(6);
-      list.Points.push_back({MdlUnitsToMetres(x), MdlUnitsToMetres(y), MdlUnitsToMetres(z),
-                             static_cast<uint8_t>(textured ? 1 : 0)});
-      MDLGridRows.push_back(row);
+      point.Textured = textured ? 1 : 0;
+      MDLPoints.push_back(point);
     }
-    return true;
+    list.PointCount = complete;
+    return complete == count;
   }
 
   bool outline(uint16_t word, uint64_t offset, uint8_t header, uint8_t extra) {
@@ -340,8 +357,8 @@ class Walk {
       if (j == 0) firstIndex = v;
       if (!list.hasVertex(v)) {
         if (ErrorLogOn)
-          log(hex(shown(word)) + " Error! At plygon #" + std::to_string(current_) +
-              " sequence = " + std::to_string(v) + " : Offset " + hex(offset));
+          log(joinText({hex(shown(word)), " Error! At plygon #", std::to_string(current_),
+                        " sequence = ", std::to_string(v), " : Offset ", hex(offset)}));
         MDLDrawList.resize(before);
         return cursor_.skip(extra + (n - 1 - j) * stride);
       }
@@ -360,14 +377,16 @@ class Walk {
   ByteCursor cursor_;
   int64_t current_ = -1;       // C: the current list number
   uint32_t lastCount_ = 0;     // K: the count of the last vertex-list opcode
-  int64_t lastGridList_ = -1;  // Lg: the last list number written to the grid
 };
 
 }  // namespace
 
 void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t> data,
                  uint64_t start, uint64_t end) {
-  ResetModelTables();
+  // Emptied, not released: a model read again reuses the memory.
+  MDLVertexLists.clear();
+  MDLDrawList.clear();
+  MDLPoints.clear();
   MDLLoaded = true;
   Walk(modelPath, data).run(start, end);
 }

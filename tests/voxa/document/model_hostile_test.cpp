@@ -191,11 +191,11 @@ TEST_F(ModelHostile, FillerListsKeepTheirVertexNumbers) {
   voxa::WalkMDLData("P.MDL", {reinterpret_cast<const uint8_t*>(p.data()), p.size()}, 0, p.size());
   ASSERT_EQ(voxa::MDLVertexLists.size(), 2u);
   EXPECT_EQ(voxa::MDLVertexLists[0].count(), 65535u);
-  EXPECT_TRUE(voxa::MDLVertexLists[0].Points.empty());
+  EXPECT_EQ(voxa::MDLVertexLists[0].PointCount, 0u);
   EXPECT_EQ(voxa::MDLVertexLists[1].count(), 65536u);
   EXPECT_EQ(voxa::MDLVertexLists[1].vertex(65535).Z, voxa::MdlUnitsToMetres(7));
   EXPECT_EQ(voxa::MDLVertexLists[1].vertex(100).Z, 0.0);
-  EXPECT_EQ(voxa::MdlGridCells(voxa::MDLGridRows[0])[2], "65535");
+  EXPECT_EQ(voxa::MdlGridCells(0)[2], "65535");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(ModelReader, ResourceComesFirstAndIsWalkedFromOffset30) {
   EXPECT_EQ(voxa::MDLVertexLists[0].vertex(0).X, voxa::MdlUnitsToMetres(1));
   EXPECT_EQ(voxa::MDLVertexLists[1].count(), 3u);
   EXPECT_EQ(voxa::MDLDrawList.size(), 3u);
-  EXPECT_EQ(voxa::MdlGridCells(voxa::MDLGridRows[0])[1], "1E");  // offsets count from the resource
+  EXPECT_EQ(voxa::MdlGridCells(0)[1], "1E");  // offsets count from the resource
   EXPECT_TRUE(logged().empty());
   EXPECT_EQ(voxa::MdlBluePrintCaption(result.modelPath), "Blue Print   [Spit.MDL]");
 }

@@ -12,7 +12,6 @@
 using modelgen::MdlProgram;
 using modelgen::Vertex;
 using voxa::MDLDrawList;
-using voxa::MDLGridRows;
 using voxa::MDLVertexLists;
 using voxa::TMdlDrawRec;
 
@@ -81,12 +80,12 @@ TEST_F(ModelWalk, VertexListWithFillersAndItsGridRows) {
   EXPECT_EQ(list.vertex(3).Z, -0x1.003eea209aaa4p+6);          // 00 80: -32768 units
   EXPECT_FALSE(list.hasVertex(5));
 
-  ASSERT_EQ(MDLGridRows.size(), 2u);
+  ASSERT_EQ(voxa::MdlGridRowCount(), 2u);
   using Cells = std::array<std::string, 7>;
   char adrs[8];
   std::snprintf(adrs, sizeof adrs, "%zX", listAt);
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[0]), (Cells{"0", adrs, "3", "34 12", "FF FF", "00 80", ""}));
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[1]), (Cells{"", "", "4", "01 00", "02 00", "03 00", ""}));
+  EXPECT_EQ(voxa::MdlGridCells(0), (Cells{"0", adrs, "3", "34 12", "FF FF", "00 80", ""}));
+  EXPECT_EQ(voxa::MdlGridCells(1), (Cells{"", "", "4", "01 00", "02 00", "03 00", ""}));
   EXPECT_TRUE(logged().empty());
 }
 
@@ -108,11 +107,11 @@ TEST_F(ModelWalk, TexturedListMarksItsVerticesAndRows) {
   EXPECT_EQ(MDLVertexLists[0].vertex(1).Textured, 1);
   EXPECT_EQ(MDLVertexLists[0].vertex(1).Z, voxa::MdlUnitsToMetres(6));
   EXPECT_EQ(MDLVertexLists[1].vertex(0).Textured, 0);
-  ASSERT_EQ(MDLGridRows.size(), 3u);
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[1])[6], "Y");
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[2])[0], "1");  // a new list shows its number
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[2])[1], "1E");  // 6 + 2 x 12 bytes on
-  EXPECT_EQ(voxa::MdlGridCells(MDLGridRows[2])[6], "");
+  ASSERT_EQ(voxa::MdlGridRowCount(), 3u);
+  EXPECT_EQ(voxa::MdlGridCells(1)[6], "Y");
+  EXPECT_EQ(voxa::MdlGridCells(2)[0], "1");  // a new list shows its number
+  EXPECT_EQ(voxa::MdlGridCells(2)[1], "1E");  // 6 + 2 x 12 bytes on
+  EXPECT_EQ(voxa::MdlGridCells(2)[6], "");
 }
 
 TEST_F(ModelWalk, OutlinesOfEveryKindAreClosed) {
@@ -269,7 +268,7 @@ TEST_F(ModelWalk, TruncatedOperandsEndTheWalkKeepingCompleteVertices) {
   walk(cut);
   ASSERT_EQ(MDLVertexLists.size(), 1u);
   EXPECT_EQ(MDLVertexLists[0].count(), 2u);
-  EXPECT_EQ(MDLGridRows.size(), 2u);
+  EXPECT_EQ(voxa::MdlGridRowCount(), 2u);
 
   MdlProgram q;
   q.vertices(0, {{}, {}, {}}).outline(0x20, {0, 1, 2});
@@ -288,7 +287,7 @@ TEST_F(ModelWalk, EachWalkReplacesTheWholeModel) {
   walk(p);
   EXPECT_EQ(MDLVertexLists.size(), 1u);
   EXPECT_EQ(MDLDrawList.size(), 3u);
-  EXPECT_EQ(MDLGridRows.size(), 2u);
+  EXPECT_EQ(voxa::MdlGridRowCount(), 2u);
 }
 
 }  // namespace
