@@ -73,6 +73,7 @@ void TabControl::addTab(const QString& text) {
   SilentScope silent(silent_);
   bar_->addTab(text);
   if (bar_->count() == 1) index_ = 0;
+  tabsChanged();
 }
 
 void TabControl::setTabs(const QStringList& texts) {
@@ -81,12 +82,20 @@ void TabControl::setTabs(const QStringList& texts) {
   while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
   for (const QString& text : texts) bar_->addTab(text);
   setTabIndex(keep);
+  tabsChanged();
 }
 
 void TabControl::clearTabs() {
   SilentScope silent(silent_);
   while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
   index_ = -1;
+  tabsChanged();
+}
+
+void TabControl::tabsChanged() {
+  // A tab bar changed while its window is hidden (an icon) does not tell the
+  // layout its new height; without this the strip stays 0 pixels high.
+  bar_->updateGeometry();
 }
 
 void TabControl::userSelected(int index) {

@@ -44,6 +44,7 @@ class TabControl : public QWidget {
 
  private:
   void userSelected(int index);
+  void tabsChanged();
 
   QTabBar* bar_;
   QWidget* page_;

@@ -108,4 +108,19 @@ TEST_F(TabFixture, WheelRunsHandler) {
   EXPECT_EQ(tabs.tabIndex(), 1);
 }
 
+TEST(TabControl, TabsAddedWhileHiddenShowWhenShown) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* tabs = new platform::TabControl(&window);
+  tabs->setGeometry(0, 0, 300, 200);
+  window.show();
+  QApplication::processEvents();
+  window.hide();  // an icon, say
+  tabs->addTab("0");
+  tabs->addTab("1");
+  window.show();
+  QApplication::processEvents();
+  EXPECT_GT(tabs->tabBar()->height(), 0);
+}
+
 }  // namespace
