@@ -431,8 +431,7 @@ void TForm1::ChangeButtonClick() {
   if (line < 0 || line > CtrlLastLine) return;
   std::string edited;
   if (editorKind_ == "text") {
-    const auto lines = Memo1->lines();
-    for (size_t i = 0; i < lines.size(); ++i) edited += (i ? " " : "") + lines[i];
+    edited = memoText();
     // Typing stops at the length the control file gives; a paste may not.
     const int limit = Memo1->property("maxLength").toInt();
     if (limit > 0 && edited.size() > static_cast<size_t>(limit)) edited.resize(static_cast<size_t>(limit));
@@ -457,19 +456,21 @@ void TForm1::CommitOpenEditor() {
   else if (editorKind_ == "boolean") RadioGroup1Exit();
 }
 
+std::string TForm1::memoText() const {
+  // A text record is one line: lines pasted in are joined by blanks.
+  std::string text;
+  const auto lines = Memo1->lines();
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? " " : "") + lines[i];
+  return text;
+}
+
 void TForm1::Memo1Enter() {
-  if (editorKind_ == "text") {
-    const auto lines = Memo1->lines();
-    MemoTextOnEnter = lines.empty() ? std::string() : lines.front();
-  }
+  if (editorKind_ == "text") MemoTextOnEnter = memoText();
 }
 
 void TForm1::Memo1Exit() {
   if (committing_ || editorKind_ != "text") return;
-  std::string text;
-  const auto lines = Memo1->lines();
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? " " : "") + lines[i];
-  if (text != MemoTextOnEnter) ChangeButtonClick();
+  if (memoText() != MemoTextOnEnter) ChangeButtonClick();
 }
 
 void TForm1::TzMaskEdit1Enter() {

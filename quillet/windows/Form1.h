@@ -176,6 +176,7 @@ class TForm1 : public QMainWindow {
   void optionClick(const char* simName);
   void focusChanged(QWidget* old, QWidget* now);
   int radioItemIndex() const;
+  std::string memoText() const;
   void setRadioItemIndex(int index);
   void touchOpenFile();
   void setLabelText(QLabel* label, const std::string& bytes);
