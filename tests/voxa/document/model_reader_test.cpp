@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
 #include "voxa/document/model_module.h"
+#include "voxa/document/scrape_points.h"
 
 namespace fs = std::filesystem;
 using modelgen::MdlProgram;
@@ -188,6 +190,28 @@ TEST(ByteCursor, ReadsNothingOutsideItsSpan) {
   EXPECT_FALSE(c.slice(2, UINT64_MAX, out));
   EXPECT_FALSE(c.slice(UINT64_MAX, 2, out));
   EXPECT_TRUE(c.slice(3, 2, out));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled trainer (made by the sample generator at build time) reads as
+// a whole wireframe with its scrape points.
+TEST_F(ModelReader, TheSampleTrainerReadsCompletely) {
+  const char* samples = std::getenv("SAMPLES_DIR");
+  const fs::path profile = fs::path(samples ? samples : "") / "wineprefix/drive_c/Program Files/Microsoft Games/CFS2/Aircraft/vx_trainer/vx_trainer.dp";
+  if (!samples || !fs::exists(profile.parent_path() / "MODEL")) GTEST_SKIP() << "samples not generated";
+  const auto result = voxa::ReadModel(profile.string(), false);
+  ASSERT_EQ(result.status, MdlReadStatus::Walked);
+  std::vector<std::string> labels;
+  for (const auto& list : voxa::MDLVertexLists) labels.push_back(list.Label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"FUSELAGE", "FUSELAGETOP", "WING", "TAILPLANE", "FIN", "GEAR"}));
+  EXPECT_EQ(voxa::MDLDrawList.size(), 15u + 14u + 14u + 10u + 5u + 4u);
+  for (const auto& entry : voxa::MDLDrawList) EXPECT_TRUE(voxa::MdlDrawVertex(entry).has_value());
+  EXPECT_TRUE(logged().empty());
+  EXPECT_TRUE(voxa::ReadScrapePoints(profile.string()));
+  EXPECT_EQ(voxa::ScrapeData[8], 217.0);
 }
 
 }  // namespace
