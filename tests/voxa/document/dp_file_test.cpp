@@ -456,3 +456,29 @@ TEST_F(DpFile, FailedWriteKeepsThePreviousFileAndBackup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bundled sample was written by our writer: it reads whole and writes
+// back byte for byte.
+TEST(DpSample, TrainerProfileReadsAndWritesBack) {
+  const char* samples = std::getenv("SAMPLES_DIR");
+  const fs::path path = fs::path(samples ? samples : "") / "wineprefix" / "drive_c" /
+                        "Program Files" / "Microsoft Games" / "CFS2" / "Aircraft" / "vx_trainer" /
+                        "vx_trainer.dp";
+  if (!samples || !fs::exists(path)) GTEST_SKIP() << "samples not generated";
+  platform::setDecimalSeparatorOverride('.');
+  RecordingWindows windows;
+  ReadDPFile(path.string(), windows);
+  EXPECT_EQ(DataBOXES.size(), 5u);
+  EXPECT_EQ(DataSYSTEMS.size(), 6u);
+  EXPECT_EQ(DataBOXES[4].Name, "Tail");
+  EXPECT_EQ(DataGUNS.size(), 2u);
+  EXPECT_EQ(DataPAYLOADS[0].size(), 2u);
+  EXPECT_EQ(FormatDPText("2"), readFile(path));
+  ResetDocumentState();
+  FileHistory.clear();
+  platform::setDecimalSeparatorOverride(std::nullopt);
+}
+
+}  // namespace
