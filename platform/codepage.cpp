@@ -350,6 +350,12 @@ bool sameTextIgnoreCase(std::string_view a, std::string_view b) {
 std::string foldCaseUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  bool ascii = true;
+  for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    for (char c : utf8) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return out;
+  }
   size_t i = 0;
   while (i < utf8.size()) {
     const size_t start = i;

@@ -81,6 +81,11 @@ std::optional<std::string> parseEscaped(std::string_view line, size_t& i, char e
       ++i;
       return text.take();
     }
+    if (static_cast<unsigned char>(c) < 0x80 && c != '\\') {
+      text.point(static_cast<char32_t>(c));
+      ++i;
+      continue;
+    }
     if (c != '\\') {
       const size_t start = i;
       const auto point = nextUtf8(line, i);
@@ -266,6 +271,7 @@ struct Key {
   std::string name;                           // UTF-8, as first seen
   std::map<std::string, std::unique_ptr<Key>> children;  // by folded name
   std::vector<RawValue> values;                // in file order
+  std::map<std::string, size_t> valueIndex;    // folded name -> values[i]
 
   Key* child(std::string_view name) const {
     const auto found = children.find(foldCaseUtf8(name));
@@ -280,19 +286,23 @@ struct Key {
     return *slot;
   }
   const RawValue* value(std::string_view name) const {
-    const std::string folded = foldCaseUtf8(name);
-    for (const auto& v : values)
-      if (foldCaseUtf8(v.name) == folded) return &v;
-    return nullptr;
+    const auto found = valueIndex.find(foldCaseUtf8(name));
+    return found == valueIndex.end() ? nullptr : &values[found->second];
   }
   void setValue(RawValue v) {
-    const std::string folded = foldCaseUtf8(v.name);
-    for (auto& existing : values)
-      if (foldCaseUtf8(existing.name) == folded) {
-        existing = std::move(v);
-        return;
-      }
-    values.push_back(std::move(v));
+    const auto [slot, added] = valueIndex.emplace(foldCaseUtf8(v.name), values.size());
+    if (added)
+      values.push_back(std::move(v));
+    else
+      values[slot->second] = std::move(v);
+  }
+  bool eraseValue(std::string_view name) {
+    const auto found = valueIndex.find(foldCaseUtf8(name));
+    if (found == valueIndex.end()) return false;
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(found->second));
+    valueIndex.clear();
+    for (size_t i = 0; i < values.size(); ++i) valueIndex.emplace(foldCaseUtf8(values[i].name), i);
+    return true;
   }
 };
 
@@ -600,13 +610,8 @@ bool Registry::deleteValue(RegistryRoot root, std::string_view key, std::string_
   parts.insert(parts.begin(), rootName(root));
   Key* k = find(&impl_->own, parts);
   if (!k) return false;
-  const std::string folded = foldCaseUtf8(decodeToUtf8(name));
-  for (auto it = k->values.begin(); it != k->values.end(); ++it)
-    if (foldCaseUtf8(it->name) == folded) {
-      k->values.erase(it);
-      return impl_->save();
-    }
-  return false;
+  if (!k->eraseValue(decodeToUtf8(name))) return false;
+  return impl_->save();
 }
 
 bool Registry::deleteKey(RegistryRoot root, std::string_view key) {
