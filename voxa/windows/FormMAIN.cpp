@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -353,7 +354,20 @@ void TFormMAIN::ShowLongHint(const QString& hint) { PanelHINT->setText(platform:
 
 bool TFormMAIN::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    ShowLongHint(static_cast<QStatusTipEvent*>(event)->tip());
+    QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    // Leaving a control for its window: the hint is the nearest one around
+    // the mouse, as a control without a hint shows its window's.
+    if (tip.isEmpty() && watched->isWidgetType() && !qobject_cast<QMenu*>(watched)) {
+      for (QWidget* under = QApplication::widgetAt(QCursor::pos()); under;
+           under = under->parentWidget()) {
+        if (!under->statusTip().isEmpty()) {
+          tip = under->statusTip();
+          break;
+        }
+        if (under->isWindow()) break;
+      }
+    }
+    ShowLongHint(tip);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
