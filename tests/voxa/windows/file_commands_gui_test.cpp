@@ -1,5 +1,6 @@
 // The File menu: New, Open, OverWrite, Save New, Save and Exit, the recent
 // files, and closing.
+#include <QApplication>
 #include <QMenu>
 
 #include "platform/file_io.h"
@@ -142,6 +143,30 @@ TEST_F(FileCommands, SaveNewCountsOnlyAWrittenFile) {
   EXPECT_TRUE(voxa::DialogOK);
   EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
   EXPECT_FALSE(main().isVisible());
+}
+
+TEST_F(FileCommands, ReadErrorsAreShownAndRestoreTheCursor) {
+  start();
+  const std::string path = (folder / "Bad.dp").string();
+  writeFile(path, "[BOXES]\r\nbox.0=%box_name.0%,0,0,0,1,1,1\r\n[STRINGS]\r\n\"box_name.x\"=Nose\r\n");
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal cursor is back";
+  EXPECT_EQ(main().windowTitle(), "Voxa");
+  // The half-read document never goes over a file by OverWrite.
+  EXPECT_TRUE(main().SaveDialog1.FileName.empty());
+}
+
+TEST_F(FileCommands, FailedWriteIsNoSave) {
+  start();
+  chooseFile((folder / "no such folder" / "x.dp").string());
+  item("MenSaveExit")->trigger();
+  EXPECT_FALSE(voxa::DialogOK);
+  EXPECT_TRUE(main().isVisible()) << "Save and Exit keeps running after a failed write";
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
 }
 
 TEST_F(FileCommands, NewCommandResetsTheWindows) {
