@@ -1,6 +1,11 @@
 #include "platform/registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -471,23 +476,45 @@ struct Registry::Impl {
     return found;
   }
 
-  Key& ownKey(RegistryRoot root, std::string_view keyCp) {
-    load();
+  static std::vector<std::string> ownPath(RegistryRoot root, std::string_view keyCp) {
     std::vector<std::string> parts = splitPath(decodeToUtf8(keyCp));
     parts.insert(parts.begin(), rootName(root));
-    return make(own, parts);
+    return parts;
   }
 
-  // Writes our file; on failure reloads it, so memory matches the disk.
-  bool save() {
+  // Applies one change to our file. Both programs may write it while both
+  // run, so the change is made under a lock on the file's neighbour, to the
+  // file as it is on disk now, not to what this process read at start.
+  // `change` returns false when there was nothing to change.
+  template <typename Change>
+  bool modifyOwn(Change change) {
+    load();
+    const fs::path file = ownFile();
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    const fs::path lockPath = file.string() + ".lock";
+    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd >= 0) {
+      while (::flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+    own = Key();
+    loadFile(own, file);
+    const bool ok = change(own) && write(file);
+    if (!ok) {
+      own = Key();
+      loadFile(own, file);
+    }
+    if (lockFd >= 0) ::close(lockFd);  // closing drops the lock
+    return ok;
+  }
+
+  bool write(const fs::path& file) {
     std::string text(kHeader);
     text += "\n;; Settings of Voxa and Tarnwick, read before the Wine prefix's registry\n";
     std::vector<std::string> path;
     dump(text, own, path);
-    const fs::path file = ownFile();
     try {
-      std::error_code ec;
-      if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
       const fs::path temp = writeTempBeside(file, text);
       try {
         replaceFile(temp, file);
@@ -497,8 +524,6 @@ struct Registry::Impl {
       }
       return true;
     } catch (const std::exception&) {
-      loaded = false;
-      load();
       return false;
     }
   }
@@ -577,54 +602,61 @@ std::vector<std::string> Registry::subKeys(RegistryRoot root, std::string_view k
 
 bool Registry::createKey(RegistryRoot root, std::string_view key) {
   std::lock_guard lock(impl_->mutex);
-  impl_->ownKey(root, key);
-  return impl_->save();
+  const auto path = Impl::ownPath(root, key);
+  return impl_->modifyOwn([&](Key& own) {
+    make(own, path);
+    return true;
+  });
 }
 
 bool Registry::writeString(RegistryRoot root, std::string_view key, std::string_view name,
                            std::string_view value) {
   std::lock_guard lock(impl_->mutex);
+  const auto path = Impl::ownPath(root, key);
   RawValue v;
   v.name = decodeToUtf8(name);
   v.type = RegistryValue::Type::String;
   v.text = decodeToUtf8(value);
-  impl_->ownKey(root, key).setValue(std::move(v));
-  return impl_->save();
+  return impl_->modifyOwn([&](Key& own) {
+    make(own, path).setValue(std::move(v));
+    return true;
+  });
 }
 
 bool Registry::writeInteger(RegistryRoot root, std::string_view key, std::string_view name,
                             uint32_t value) {
   std::lock_guard lock(impl_->mutex);
+  const auto path = Impl::ownPath(root, key);
   RawValue v;
   v.name = decodeToUtf8(name);
   v.type = RegistryValue::Type::Dword;
   v.dword = value;
-  impl_->ownKey(root, key).setValue(std::move(v));
-  return impl_->save();
+  return impl_->modifyOwn([&](Key& own) {
+    make(own, path).setValue(std::move(v));
+    return true;
+  });
 }
 
 bool Registry::deleteValue(RegistryRoot root, std::string_view key, std::string_view name) {
   std::lock_guard lock(impl_->mutex);
-  impl_->load();
-  std::vector<std::string> parts = splitPath(decodeToUtf8(key));
-  parts.insert(parts.begin(), rootName(root));
-  Key* k = find(&impl_->own, parts);
-  if (!k) return false;
-  if (!k->eraseValue(decodeToUtf8(name))) return false;
-  return impl_->save();
+  const auto path = Impl::ownPath(root, key);
+  const std::string nameUtf8 = decodeToUtf8(name);
+  return impl_->modifyOwn([&](Key& own) {
+    Key* k = find(&own, path);
+    return k && k->eraseValue(nameUtf8);
+  });
 }
 
 bool Registry::deleteKey(RegistryRoot root, std::string_view key) {
   std::lock_guard lock(impl_->mutex);
-  impl_->load();
-  std::vector<std::string> parts = splitPath(decodeToUtf8(key));
-  if (parts.empty()) return false;
-  const std::string last = parts.back();
-  parts.pop_back();
-  parts.insert(parts.begin(), rootName(root));
-  Key* parent = find(&impl_->own, parts);
-  if (!parent || parent->children.erase(foldCaseUtf8(last)) == 0) return false;
-  return impl_->save();
+  auto path = Impl::ownPath(root, key);
+  if (path.size() < 2) return false;  // a root itself
+  const std::string last = foldCaseUtf8(path.back());
+  path.pop_back();
+  return impl_->modifyOwn([&](Key& own) {
+    Key* parent = find(&own, path);
+    return parent && parent->children.erase(last) > 0;
+  });
 }
 
 fs::path Registry::ownFile() {

@@ -22,7 +22,10 @@ bool asciiEqualIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Components of a path; a NUL byte (which the system would take for the end
+// of the name) makes the whole path unmappable, signalled by {"\0"}.
 std::vector<std::string> splitComponents(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) return {std::string(1, '\0')};
   std::vector<std::string> parts;
   size_t start = 0;
   for (size_t i = 0; i <= path.size(); ++i) {
@@ -64,6 +67,7 @@ std::optional<fs::path> resolveParts(fs::path base, const std::vector<std::strin
                                      size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const std::string& part = parts[i];
+    if (part.find('\0') != std::string::npos) return std::nullopt;
     if (part == ".") continue;
     if (part == "..") {
       if (base.has_relative_path()) base = base.parent_path();
@@ -145,7 +149,7 @@ std::optional<fs::path> resolveForWriting(const fs::path& base, std::string_view
   std::error_code ec;
   if (!fs::is_directory(*folder, ec)) return std::nullopt;
   const std::string& last = parts.back();
-  if (last == "." || last == "..") return std::nullopt;
+  if (last == "." || last == ".." || last.find('\0') != std::string::npos) return std::nullopt;
   // An existing file of another case is the one Windows would write to.
   if (const auto existing = findEntry(*folder, last)) return existing;
   return *folder / last;

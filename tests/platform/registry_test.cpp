@@ -167,6 +167,19 @@ TEST_F(RegistryTest, WritesGoToOurOwnFileReadBeforeWinesAndLeaveWinesUntouched) 
   EXPECT_EQ(readFile(folder_ / "prefix/user.reg"), kUserReg);
 }
 
+TEST_F(RegistryTest, WritesKeepWhatAnotherProgramWroteMeanwhile) {
+  EXPECT_TRUE(registry().writeString(HKCU, "Software\\Voxa", "a", "1"));
+  // The other program, started earlier, writes its own key after ours.
+  const std::string ours = readFile(folder_ / "config/registry.reg");
+  writeFile(folder_ / "config/registry.reg",
+            ours + "\n[HKEY_CURRENT_USER\\\\Software\\\\Carrow\\\\Tarnwick] 1\n\"Count\"=dword:00000003\n");
+  EXPECT_TRUE(registry().writeString(HKCU, "Software\\Voxa", "b", "2"));
+  Registry::reload();
+  EXPECT_EQ(registry().readInteger(HKCU, "Software\\Carrow\\Tarnwick", "Count"), 3u);
+  EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "a"), "1");
+  EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "b"), "2");
+}
+
 TEST_F(RegistryTest, AWriteThatCannotBeStoredReportsFalse) {
   writeFile(folder_ / "blocker", "a file where a folder should be");
   Registry::setOwnFileOverride(folder_ / "blocker/registry.reg");

@@ -72,6 +72,11 @@ TEST_F(WinePathsTest, HostPathsAndWritingPaths) {
   EXPECT_EQ(platform::resolveForWriting(sim, "aircraft\\spit\\SPIT.DP"), sim / "aircraft/Spit/spit.dp");
   EXPECT_FALSE(platform::resolveForWriting(sim, "nofolder\\New.DP"));
   EXPECT_FALSE(platform::resolveForWriting(sim, "aircraft\\spit\\spit.dp\\x"));
+  // A NUL inside a name would cut it short at the system: never mapped.
+  using namespace std::string_literals;
+  EXPECT_FALSE(platform::resolveCaseInsensitive(sim, "aircraft\0junk"s));
+  EXPECT_FALSE(platform::resolveForWriting(sim, "aircraft\\new.dp\0.exe"s));
+  EXPECT_FALSE(platform::windowsToHost("C:\\Program Files\0x"s));
 }
 
 TEST_F(WinePathsTest, ListsByWildcardWithoutRegardToCase) {
