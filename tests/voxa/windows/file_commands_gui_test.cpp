@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "platform/file_io.h"
+#include "samples/generator/model_builder.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/arms_file.h"
 #include "voxa/document/document.h"
@@ -12,6 +13,7 @@
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormMISC.h"
 #include "voxa/windows/FormREM.h"
 #include "voxa/windows/FormSYSTEM.h"
@@ -77,6 +79,40 @@ TEST_F(FileCommands, OpenByExtension) {
   chooseFile(std::nullopt);  // Cancel
   item("MenOpen")->trigger();
   EXPECT_EQ(main().windowTitle(), "Voxa");
+}
+
+std::string smallModel() {
+  modelgen::MdlProgram program;
+  program.vertices(0, {{0, 0, 500}, {200, 0, -500}, {-200, 0, -500}})
+      .point(true, 0)
+      .point(false, 1)
+      .point(false, 2)
+      .point(false, 0)
+      .finish();
+  return modelgen::moduleWithModel(program.bytes());
+}
+
+TEST_F(FileCommands, ModelsOpenedAloneOrBesideAProfile) {
+  start();
+  const std::string model = (folder / "Plane.mdl").string();
+  writeFile(model, smallModel());
+  chooseFile(model);
+  item("MenOpen")->trigger();
+  EXPECT_TRUE(messages.texts().empty());
+  EXPECT_TRUE(item("ShowPOLY")->isEnabled());
+  EXPECT_TRUE(item("ShowPOLY")->isChecked());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print   [Plane.mdl]");
+  // A profile with its model in MODEL beside it reads both, without a message.
+  const std::string path = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  EXPECT_TRUE(messages.texts().empty());
+  EXPECT_TRUE(item("ShowPOLY")->isChecked());
+  // New forgets the model.
+  item("MenNew")->trigger();
+  EXPECT_FALSE(item("ShowPOLY")->isEnabled());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
 }
 
 TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
