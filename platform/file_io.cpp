@@ -78,6 +78,10 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
       if (errno == EEXIST) continue;
       throw FileError("Cannot create file \"" + target.string() + "\". " + systemMessage(errno));
     }
+    // A replaced file keeps its permissions (a private file stays private).
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+      ::fchmod(fd, existing.st_mode & 07777);
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int saved = errno;
     const bool closed = ::close(fd) == 0;
