@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/program_folder.h"
 #include "tests/quillet/model/model_fixture.h"
@@ -33,9 +34,15 @@ TEST_F(SamplesTest, EverySampleAircraftOpensAndRoundTrips) {
   EXPECT_TRUE(messages.texts().empty());
   EXPECT_EQ(GridNameText(0), "*****  Tarnwick sample control file  *****");
 
+  // Only the simulators Tarnwick edits: the CFS2 folder holds Voxa's samples.
+  const fs::path games = samples / "wineprefix" / "drive_c" / "Program Files" / "Microsoft Games";
+  std::vector<fs::path> airFiles;
+  for (const char* sim : {"FS98", "FS2000", "Combat Flight Simulator"})
+    for (const auto& entry : fs::recursive_directory_iterator(games / sim))
+      if (entry.path().extension() == ".air") airFiles.push_back(entry.path());
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(samples / "wineprefix")) {
-    if (entry.path().extension() != ".air") continue;
+  for (const auto& file : airFiles) {
+    const fs::directory_entry entry(file);
     ++files;
     AirFileName = entry.path().string();
     ScanAirFile();
