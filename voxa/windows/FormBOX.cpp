@@ -6,6 +6,8 @@
 #include "voxa/document/document.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/FormSTRLIST.h"
+#include "voxa/windows/FormSYSTEM.h"
 #include "voxa/windows/child_window.h"
 #include "voxa/windows/forms.h"
 #include "voxa/windows/window_layout.h"
@@ -78,6 +80,19 @@ void TFormBOX::TabControlBOXMAPChange() {
   const bool present =
       NamesEntry(i, DataBOXMAPS.size()) && NamesEntry(j, DataBOXMAPS[static_cast<size_t>(i)].size());
   map_.showEntry(present);
+  if (!present) return;
+  // The parts window shows the map's part (the first part of that number, as
+  // the part box shows it by name); the string list switches to the parts.
+  const TBoxMapRec& map = DataBOXMAPS[static_cast<size_t>(i)][static_cast<size_t>(j)];
+  const int32_t shown = PartIndexByNumber(map.PartNo);
+  if (shown != NoPart && FormSYSTEM) {
+    const int32_t part = PartIndexByName(PartNameByIndex(shown));
+    if (part != NoPart) {
+      FormSYSTEM->TabControlSTRING->setTabIndex(part);
+      FormSYSTEM->TabControlSTRINGChange();
+    }
+  }
+  if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabSYSTEM);
 }
 
 }  // namespace voxa

@@ -63,6 +63,10 @@ TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
 
   connect(ButtonRefresh, &QPushButton::clicked, this,
           platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
+  // Mouse and keyboard moves of the selection; a refresh marks its row with
+  // the signals blocked, so it never selects an entry.
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+          platform::guard([this](auto&&...) { StringGrid1Click(); }));
   connect(TabControlSTRLIST, &platform::TabControl::changed, this,
           platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
 
@@ -94,6 +98,8 @@ void TFormSTRLIST::ButtonRefreshClick() {
     default:
       break;
   }
+  // Marking rows here is display only: it never runs StringGrid1Click.
+  const QSignalBlocker quiet(StringGrid1);
   // The grid keeps at least one row, empty for an empty list.
   StringGrid1->clearContents();
   StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(names.size())));
@@ -103,11 +109,25 @@ void TFormSTRLIST::ButtonRefreshClick() {
     StringGrid1->setItem(row, 1,
                          new QTableWidgetItem(QString::fromStdString(platform::decodeToUtf8(names[k]))));
   }
-  if (current >= 0 && current < StringGrid1->rowCount()) {
-    const QSignalBlocker quiet(StringGrid1);
-    StringGrid1->selectRow(current);
-  }
+  if (current >= 0 && current < StringGrid1->rowCount()) StringGrid1->selectRow(current);
   FormResize();
+}
+
+void TFormSTRLIST::StringGrid1Click() {
+  // Each check reads the tab anew: showing a box switches this list to the
+  // parts, and the part then shown is the box map's.
+  if (TabControlSTRLIST->tabIndex() == TabBOX && FormBOX) {
+    FormBOX->TabControlBOX->setTabIndex(StringGrid1->currentRow());
+    FormBOX->TabControlBOXChange();
+  }
+  if (TabControlSTRLIST->tabIndex() == TabSYSTEM && FormSYSTEM) {
+    FormSYSTEM->TabControlSTRING->setTabIndex(StringGrid1->currentRow());
+    FormSYSTEM->TabControlSTRINGChange();
+  }
+  if (TabControlSTRLIST->tabIndex() == TabPAYLOAD && FormPAYLOAD) {
+    FormPAYLOAD->TabControlPLPOINT->setTabIndex(StringGrid1->currentRow());
+    FormPAYLOAD->TabControlPLPOINTChange();
+  }
 }
 
 void TFormSTRLIST::FormResize() {

@@ -20,6 +20,8 @@ class TFormSTRLIST : public platform::MdiChildWindow {
   explicit TFormSTRLIST(QMdiArea* area);  // FormCreate
 
   void ButtonRefreshClick();
+  // The user picked a row: its entry becomes current in its section window.
+  void StringGrid1Click();
   void FormResize();
   // Selects the tab from code and refreshes (what other windows do).
   void ShowList(Tab tab);

@@ -96,6 +96,19 @@ TEST_F(FrameTest, SubListsFollowTheCurrentEntry) {
   EXPECT_EQ(voxa::FormSTRLIST->StringGrid1->currentRow(), 1);
 }
 
+TEST_F(FrameTest, StringListRowSelectsItsEntry) {
+  const std::string path = (folder / "Test.dp").string();
+  testing_support::writeFile(path, kSampleProfile);
+  start({path});
+  auto* list = voxa::FormSTRLIST;
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  EXPECT_EQ(FormBOX->TabControlBOX->tabIndex(), 1) << "a refresh selects nothing";
+  list->StringGrid1->setCurrentCell(0, 1);  // the user picks row 0
+  EXPECT_EQ(FormBOX->TabControlBOX->tabIndex(), 0);
+  // Box 0's map names the part Engine: the list ends on the parts.
+  EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
+}
+
 TEST_F(FrameTest, TypedCommentsAndMiscLinesReachTheDocument) {
   start();
   voxa::DPChanged = false;
