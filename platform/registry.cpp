@@ -467,7 +467,14 @@ struct Registry::Impl {
         add(&user, {"Software", "Classes"});
         add(&machine, {"Software", "Classes"});
         break;
-      case RegistryRoot::Users: add(&defaults, {}); break;  // under ".Default"
+      case RegistryRoot::Users:
+        // ".Default" is userdef.reg; the user's own SID (S-1-5-21-...) is user.reg.
+        if (!parts.empty() && foldCaseUtf8(parts[0]) == ".default") {
+          if (Key* key = find(&defaults, {parts.begin() + 1, parts.end()})) found.push_back(key);
+        } else if (!parts.empty() && foldCaseUtf8(parts[0]).rfind("s-1-5-21-", 0) == 0) {
+          if (Key* key = find(&user, {parts.begin() + 1, parts.end()})) found.push_back(key);
+        }
+        break;
       case RegistryRoot::CurrentConfig:
         add(&machine, {"System", "CurrentControlSet", "Hardware Profiles", "Current"});
         break;

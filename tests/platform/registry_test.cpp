@@ -40,7 +40,9 @@ const char* const kSystemReg =
     "\"unterminated\"=\"no end\n"
     "\"nodata\"\n"
     "\"bad dword\"=dword:123456789\n"
-    "\"Good\"=\"still read\"\n";
+    "\"Good\"=\"still read\"\n"
+    "[Software\\\\Classes\\\\.dp] 1700000000\n"
+    "@=\"DPFile\"\n";
 
 const char* const kUserReg =
     "WINE REGISTRY Version 2\n"
@@ -80,6 +82,12 @@ TEST_F(RegistryTest, ReadsStringsWhateverTheCaseOfKeysAndNames) {
   EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "recent"), "C:\\a.air");
   // The machine hive is not the user's.
   EXPECT_FALSE(registry().readString(HKCU, kFs2000, "path"));
+  // HKEY_CLASSES_ROOT is Software\Classes of both; HKEY_USERS holds the user.
+  EXPECT_EQ(registry().readString(RegistryRoot::ClassesRoot, ".dp", ""), "DPFile");
+  EXPECT_EQ(registry().readString(RegistryRoot::Users,
+                                  "S-1-5-21-0-0-0-1000\\Software\\Carrow\\Tarnwick", "Recent"),
+            "C:\\a.air");
+  EXPECT_FALSE(registry().keyExists(RegistryRoot::Users, "Software"));
 }
 
 TEST_F(RegistryTest, DecodesEscapesAndStrValuesIntoTheCodePage) {
