@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <memory>
@@ -162,6 +163,7 @@ Converter& converter(State& s) {
   if (!s.converter || s.converter->name != wanted) {
     auto c = std::make_unique<Converter>();
     if (!c->open(wanted)) {
+      std::fprintf(stderr, "Unknown code page \"%s\": using %s\n", wanted.c_str(), kDefaultCodePage);
       c = std::make_unique<Converter>();
       c->open(kDefaultCodePage);
       c->name = wanted;  // remember the request, so that we do not retry each call
