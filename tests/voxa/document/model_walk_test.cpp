@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
@@ -288,6 +289,18 @@ TEST_F(ModelWalk, EachWalkReplacesTheWholeModel) {
   EXPECT_EQ(MDLVertexLists.size(), 1u);
   EXPECT_EQ(MDLDrawList.size(), 3u);
   EXPECT_EQ(voxa::MdlGridRowCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelWalk, ALogThatCannotBeWrittenStopsTheWalkWithItsError) {
+  MdlProgram p;
+  p.vertices(0, {{}}).word(0xA0).vertices(0, {{}}).finish();
+  platform::setProgramFolder(folder / "gone");
+  EXPECT_THROW(walk(p), platform::FileError);
+  EXPECT_EQ(MDLVertexLists.size(), 1u);  // what came before the message stays
 }
 
 }  // namespace
