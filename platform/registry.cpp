@@ -338,9 +338,15 @@ Key& make(Key& root, const std::vector<std::string>& parts) {
   return *key;
 }
 
+// Windows nests keys 512 deep at most. A deeper key in a file is damage, and
+// would make the tree's recursive walks run out of stack.
+constexpr size_t kMaxDepth = 512;
+
 void loadInto(Key& root, std::string_view text) {
   for (auto& block : parseRaw(text)) {
-    Key& key = make(root, splitPath(block.path));
+    const auto parts = splitPath(block.path);
+    if (parts.size() > kMaxDepth) continue;
+    Key& key = make(root, parts);
     for (auto& value : block.values) key.setValue(std::move(value));
   }
 }
@@ -483,8 +489,11 @@ struct Registry::Impl {
     return found;
   }
 
+  // The path of a key in our file: the root's name, then the key's names.
+  // Empty when the key is nested deeper than Windows allows.
   static std::vector<std::string> ownPath(RegistryRoot root, std::string_view keyCp) {
     std::vector<std::string> parts = splitPath(decodeToUtf8(keyCp));
+    if (parts.size() >= kMaxDepth) return {};
     parts.insert(parts.begin(), rootName(root));
     return parts;
   }
@@ -610,6 +619,7 @@ std::vector<std::string> Registry::subKeys(RegistryRoot root, std::string_view k
 bool Registry::createKey(RegistryRoot root, std::string_view key) {
   std::lock_guard lock(impl_->mutex);
   const auto path = Impl::ownPath(root, key);
+  if (path.empty()) return false;
   return impl_->modifyOwn([&](Key& own) {
     make(own, path);
     return true;
@@ -620,6 +630,7 @@ bool Registry::writeString(RegistryRoot root, std::string_view key, std::string_
                            std::string_view value) {
   std::lock_guard lock(impl_->mutex);
   const auto path = Impl::ownPath(root, key);
+  if (path.empty()) return false;
   RawValue v;
   v.name = decodeToUtf8(name);
   v.type = RegistryValue::Type::String;
@@ -634,6 +645,7 @@ bool Registry::writeInteger(RegistryRoot root, std::string_view key, std::string
                             uint32_t value) {
   std::lock_guard lock(impl_->mutex);
   const auto path = Impl::ownPath(root, key);
+  if (path.empty()) return false;
   RawValue v;
   v.name = decodeToUtf8(name);
   v.type = RegistryValue::Type::Dword;

@@ -136,6 +136,11 @@ TEST_F(RegistryTest, MissingOrDamagedHivesAreEmpty) {
       "WINE REGISTRY Version 2\n[Software\\\\X",  // cut off in a key line
       "WINE REGISTRY Version 2\n\"a\"=\"value before any key\"\n",
       "WINE REGISTRY Version 2\n[" + std::string(100000, '\\') + "\n",
+      [] {  // nested far deeper than any registry: skipped, not walked
+        std::string deep = "WINE REGISTRY Version 2\n[Software";
+        for (int i = 0; i < 200000; ++i) deep += "\\\\k";
+        return deep + "]\n\"a\"=\"b\"\n";
+      }(),
   };
   for (const auto& text : damaged) {
     writeFile(folder_ / "prefix/system.reg", text);
@@ -189,6 +194,10 @@ TEST_F(RegistryTest, WritesKeepWhatAnotherProgramWroteMeanwhile) {
 }
 
 TEST_F(RegistryTest, AWriteThatCannotBeStoredReportsFalse) {
+  std::string deep = "Software";
+  for (int i = 0; i < 600; ++i) deep += "\\k";
+  EXPECT_FALSE(registry().writeString(HKCU, deep, "a", "b"));
+
   writeFile(folder_ / "blocker", "a file where a folder should be");
   Registry::setOwnFileOverride(folder_ / "blocker/registry.reg");
   EXPECT_FALSE(registry().writeString(HKCU, "Software\\X", "a", "b"));
