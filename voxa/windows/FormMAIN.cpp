@@ -60,6 +60,12 @@ TFormBOXNO* FormBOXNO = nullptr;
 
 namespace {
 
+size_t TotalBoxMaps() {
+  size_t total = 0;
+  for (const auto& maps : DataBOXMAPS) total += maps.size();
+  return total;
+}
+
 std::string upperExtension(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   const size_t dot = path.find_last_of('.');
@@ -200,9 +206,15 @@ void TFormMAIN::CreateActions() {
       {"ActionMirror", "Mirror", "Mirror", {"BOX", "HP"}},
   };
   const std::map<QString, std::function<void()>> handlers = {
-      {"ActionNewBOX", [this] { NewBOX(*this); }},
-      {"ActionNewBOXMAP", [this] { NewBOXMAP(*this); }},
-      {"ActionNewPLNAME", [this] { NewPLNAME(*this); }},
+      // Run by the user, these change the document (the reader runs the
+      // same operations without marking it).
+      {"ActionNewBOX", [this] { NewBOX(*this); DPChanged = true; }},
+      {"ActionNewBOXMAP", [this] {
+         const size_t before = TotalBoxMaps();
+         NewBOXMAP(*this);
+         if (TotalBoxMaps() != before) DPChanged = true;
+       }},
+      {"ActionNewPLNAME", [this] { NewPLNAME(*this); DPChanged = true; }},
   };
   for (const Family& family : families) {
     for (const char* section : family.sections) {

@@ -109,6 +109,27 @@ TEST_F(FrameTest, StringListRowSelectsItsEntry) {
   EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
 }
 
+TEST_F(FrameTest, AddCommandsRunByTheUserMarkTheDocumentChanged) {
+  start();
+  voxa::FormMAIN->action("ActionNewBOXMAP")->trigger();
+  EXPECT_FALSE(voxa::DPChanged) << "no box, so nothing was added";
+  voxa::FormMAIN->action("ActionNewBOX")->trigger();
+  EXPECT_EQ(FormBOX->TabControlBOX->tabs(), (QStringList{"0"}));
+  EXPECT_EQ(voxa::FormBOXNO->TabControlBOXNO->tabs(), (QStringList{"0"}));
+  EXPECT_TRUE(voxa::DPChanged);
+  voxa::DPChanged = false;
+  voxa::FormMAIN->action("ActionNewBOXMAP")->trigger();
+  EXPECT_EQ(FormBOX->TabControlBOXMAP->tabs(), (QStringList{"0"}));
+  EXPECT_TRUE(FormBOX->LabelNOBOXMAP->isHidden());
+  EXPECT_TRUE(voxa::DPChanged);
+  voxa::DPChanged = false;
+  voxa::FormMAIN->action("ActionNewPLNAME")->trigger();
+  EXPECT_EQ(voxa::FormPAYLOAD->TabControlPLPOINT->tabIndex(), 0);
+  EXPECT_TRUE(voxa::FormPAYLOAD->LabelNOPL->isHidden());
+  EXPECT_FALSE(voxa::FormPAYLOAD->LabelNOMP->isHidden()) << "a point without payloads";
+  EXPECT_TRUE(voxa::DPChanged);
+}
+
 TEST_F(FrameTest, TypedCommentsAndMiscLinesReachTheDocument) {
   start();
   voxa::DPChanged = false;
