@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
-#include <QStatusTipEvent>
+#include <QEnterEvent>
 
 #include "platform/controls/mdi_child.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -152,10 +152,12 @@ TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
   EXPECT_EQ(main().PanelHINT->text(), " Open an available DP file");
   item("WinOPEN")->showStatusText(main().Win1);
   EXPECT_EQ(main().PanelHINT->text(), "Open all windows") << "a hint without | shows whole";
-  // The mouse resting on a control of a child window.
-  QStatusTipEvent tip(voxa::FormREM->Memo1->statusTip());
-  QApplication::sendEvent(voxa::FormREM->Memo1, &tip);
+  // The mouse coming to rest on a control of a child window.
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(voxa::FormREM->Memo1, &enter);
   EXPECT_EQ(main().PanelHINT->text(), " Put \";\" at the beginning of each comment line");
+  QApplication::sendEvent(voxa::FormGUN->widget(), &enter);
+  EXPECT_EQ(main().PanelHINT->text(), " Define weapons");
 }
 
 TEST_F(FrameTest, ActionsCarryTheirCaptionsAndHints) {
