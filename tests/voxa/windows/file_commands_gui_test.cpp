@@ -150,6 +150,9 @@ TEST_F(FileCommands, OverWriteAsksAndWritesWhatTheWriterWrites) {
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
   EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
   EXPECT_EQ(readFile(voxa::BackupPathFor(path)), kSampleProfile);
+  EXPECT_EQ(voxa::FormREM->Memo1->lines(),
+            (std::vector<std::string>{"; Test aircraft", "; made by the window tests"}))
+      << "the blank comment line left the window too";
   // Declined: nothing written.
   writeFile(path, "keep me");
   messages.answer(platform::MsgCancel);
