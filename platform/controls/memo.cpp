@@ -29,7 +29,13 @@ std::vector<std::string> Memo::lines() const {
   QStringList parts = text.split(u'\n');
   if (text.endsWith(u'\n')) parts.removeLast();
   out.reserve(static_cast<size_t>(parts.size()));
-  for (const QString& part : parts) {
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString& part = parts[i];
+    const size_t at = static_cast<size_t>(i);
+    if (at < setShown_.size() && setShown_[at] == part) {
+      out.push_back(setBytes_[at]);
+      continue;
+    }
     const auto known = bytesOf_.find(part);
     out.push_back(known != bytesOf_.end() ? known->second
                                           : encodeFromUtf8(part.toStdString()));
@@ -39,9 +45,12 @@ std::vector<std::string> Memo::lines() const {
 
 void Memo::setLines(const std::vector<std::string>& lines) {
   bytesOf_.clear();
+  setShown_.clear();
+  setBytes_ = lines;
   QString text;
   for (const std::string& line : lines) {
     const QString shown = shownLine(line);
+    setShown_.push_back(shown);
     bytesOf_.emplace(shown, line);
     text += shown;
     text += u'\n';
@@ -53,6 +62,11 @@ void Memo::setLines(const std::vector<std::string>& lines) {
 void Memo::addLine(const std::string& line) {
   const QString shown = shownLine(line);
   bytesOf_.emplace(shown, line);
+  // Its place is the line count before it (when the text is as set).
+  if (static_cast<size_t>(lines().size()) == setShown_.size()) {
+    setShown_.push_back(shown);
+    setBytes_.push_back(line);
+  }
   QString text = toPlainText();
   if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
   text += shown;
@@ -62,6 +76,8 @@ void Memo::addLine(const std::string& line) {
 
 void Memo::clearLines() {
   bytesOf_.clear();
+  setShown_.clear();
+  setBytes_.clear();
   if (!toPlainText().isEmpty()) setPlainText(QString());
 }
 

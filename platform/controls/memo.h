@@ -35,7 +35,11 @@ class Memo : public QPlainTextEdit {
   void textMayHaveChanged();
 
   QString last_;
-  std::map<QString, std::string> bytesOf_;  // shown line -> bytes it was set with
+  // The lines as set from code, shown and as bytes; a line still shown at
+  // its place keeps its bytes, one moved by typing is found by its text.
+  std::vector<QString> setShown_;
+  std::vector<std::string> setBytes_;
+  std::map<QString, std::string> bytesOf_;
 };
 
 }  // namespace platform

@@ -84,6 +84,12 @@ TEST(Memo, ChangedOnRealChangesAndBytesKept) {
   memo.setLines({odd, "two"});
   EXPECT_EQ(changes, 1) << "the same lines run nothing";
   EXPECT_EQ(memo.lines(), (std::vector<std::string>{odd, "two"}));
+  // Two lines that look alike on screen keep their own bytes.
+  const std::string other = std::string("; \x8d mark");
+  memo.setLines({odd, other});
+  memo.moveCursor(QTextCursor::End);
+  memo.insertPlainText("typed");
+  EXPECT_EQ(memo.lines(), (std::vector<std::string>{odd, other, "typed"}));
 }
 
 }  // namespace
