@@ -1,5 +1,8 @@
 #include "platform/text_printer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -56,7 +59,13 @@ bool renderJob(const PrintJob& job, QPrinter& printer) {
   if (!painter.begin(&printer)) return false;
   painter.setFont(printerFont(job));
   const QFontMetrics metrics(painter.font(), &printer);
-  const int lineHeight = std::max(1, metrics.lineSpacing());
+  // Lines at most 1.15 em apart, as Courier New sets them: the printouts
+  // count their lines per page for that, and a fallback face with a taller
+  // line (Noto Sans Mono: 1.36 em) would push the last lines onto a page of
+  // their own.
+  const int typewriterLine =
+      static_cast<int>(std::ceil(1.15 * painter.font().pointSizeF() * printer.resolution() / 72.0));
+  const int lineHeight = std::max(1, std::min(metrics.lineSpacing(), typewriterLine));
   const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
   int y = 0;
   bool ok = true;

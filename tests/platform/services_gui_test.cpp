@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTimer>
 
 #include <cstdio>
@@ -121,6 +123,20 @@ TEST(TextPrinterTest, RendersLinesAndPageFeedsIntoAPdf) {
   ASSERT_TRUE(printToPdf(job, pdf));
   EXPECT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
   EXPECT_EQ(pdfPageCount(pdf), 3);
+
+  // A page of 61 lines of 10 points fits on US Letter, whatever face stands
+  // in for the missing one.
+  PrintJob letterJob;
+  letterJob.fontName = "Courrier New";
+  for (int line = 0; line < 61; ++line) letterJob.writeLine("         line " + std::to_string(line));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder / "letter.pdf").string()));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    ASSERT_TRUE(renderJob(letterJob, printer));
+  }
+  EXPECT_EQ(pdfPageCount(folder / "letter.pdf"), 1);
 
   // A page that overflows continues on the next one.
   PrintJob longJob;
