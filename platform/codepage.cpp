@@ -144,9 +144,11 @@ struct State {
   std::unique_ptr<Converter> converter;
 };
 
+// Never destroyed: text may still be converted by other objects' destructors
+// while the program ends.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 std::string wantedName(const State& s) {
