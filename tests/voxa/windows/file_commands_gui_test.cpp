@@ -303,13 +303,30 @@ TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {
   EXPECT_FALSE(platform::fileExists(path));
   voxa::DestroyVoxaWindows();
 
-  // OK, then the save dialog cancelled: the program keeps running.
+  // OK, then a save that does not happen: the program keeps running with the
+  // work still marked unsaved.
   start();
-  voxa::DPChanged = true;
-  messages.answer(platform::MsgOk);
-  chooseFile(std::nullopt);
-  EXPECT_FALSE(main().close());
-  EXPECT_TRUE(main().isVisible());
+  writeFile(folder / "Kept.dp", "kept");
+  const struct {
+    const char* name;
+    std::optional<std::string> chosen;
+    std::vector<platform::MsgButton> answers;  // after "Save DP file ?"
+  } unsaved[] = {
+      {"save dialog cancelled", std::nullopt, {}},
+      {"overwrite declined", (folder / "Kept.dp").string(), {platform::MsgCancel}},
+      {"write failed", (folder / "no such folder" / "x.dp").string(), {}},
+  };
+  for (const auto& c : unsaved) {
+    SCOPED_TRACE(c.name);
+    voxa::DPChanged = true;
+    messages.answer(platform::MsgOk);
+    for (platform::MsgButton answer : c.answers) messages.answer(answer);
+    chooseFile(c.chosen);
+    EXPECT_FALSE(main().close());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(voxa::DPChanged);
+  }
+  EXPECT_EQ(readFile(folder / "Kept.dp"), "kept");
 
   // OK and saved: written, then closed.
   messages.answer(platform::MsgOk);
