@@ -487,7 +487,9 @@ void TForm1::TzMaskEdit1KeyPress(int key) {
 }
 
 void TForm1::RadioGroup1Click() {
-  if (editorKind_ == "boolean" && radioItemIndex() != RadioIndex) Modified = true;
+  // The pick goes in when the editor is left (or a command commits it); only
+  // that commit sets Modified, and only when the record's bytes change, so
+  // No and back to Yes marks nothing.
 }
 
 void TForm1::RadioGroup1Exit() {

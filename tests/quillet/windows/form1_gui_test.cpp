@@ -182,7 +182,7 @@ TEST_F(Form1Test, OpenFillsTheGridAndEachEditorSavesOnlyItsBytes) {
   EXPECT_EQ(cell(form, kFlaps), "7");
   EXPECT_TRUE(quillet::Modified);
 
-  // Yes/No: a pick marks the file; the value goes in when the editor is left.
+  // Yes/No: the pick goes in when the editor is left.
   EXPECT_EQ(form.editLine(), kGear);
   EXPECT_TRUE(form.RadioNo->isChecked());
   form.RadioYes->click();
@@ -239,6 +239,22 @@ TEST_F(Form1Test, ViewingYesNoValuesChangesNothing) {
   EXPECT_FALSE(quillet::Modified);
   EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
   EXPECT_FALSE(form.TzMaskEdit1->isVisibleTo(&form));
+
+  // Picks that end where they began change no byte: nothing is marked, and
+  // Exit asks nothing.
+  clickRow(form, kGear);
+  form.RadioYes->click();
+  form.RadioNo->click();
+  EXPECT_FALSE(quillet::Modified);
+  clickRow(form, kTitle);
+  EXPECT_FALSE(quillet::Modified);
+  clickRow(form, kGear);
+  form.RadioYes->click();
+  form.RadioNo->click();
+  form.show();
+  form.Exit->trigger();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(messages_.texts().empty());
 }
 
 TEST_F(Form1Test, ExitAndCloseBoxAskBeforeLosingChanges) {
