@@ -85,7 +85,9 @@ void ClearClipboards() {
   ClipPAYLOADS.clear();
 }
 
-void ClearDocument(DocumentWindows& windows) {
+namespace {
+
+void clearTables() {
   DataBOXES.clear();
   DataSYSTEMS.clear();
   DataBOXMAPS.clear();
@@ -95,6 +97,16 @@ void ClearDocument(DocumentWindows& windows) {
   DataHARDPOINTS.clear();
   DataPLNAMES.clear();
   DataPAYLOADS.clear();
+}
+
+// The show handlers a new or loaded document runs, parents first.
+constexpr TabList kShownLists[] = {TabList::BOX, TabList::STRING, TabList::GUNSTATION,
+                                   TabList::HP, TabList::PLPOINT};
+
+}  // namespace
+
+void ClearDocument(DocumentWindows& windows) {
+  clearTables();
   if (BOXNORefs.size() < BoxNumberCount + 1) BOXNORefs.resize(BoxNumberCount + 1);
   for (int k = 1; k <= BoxNumberCount; ++k) BOXNORefs[k].clear();
   for (TabList list : {TabList::BOX, TabList::BOXMAP, TabList::BOXNO, TabList::STRING,
@@ -109,15 +121,7 @@ void ClearScrapePoints(DocumentWindows& windows) { windows.clearScrapePoints(); 
 void ClearWireframe(DocumentWindows& windows) { windows.clearWireframe(); }
 
 void ResetDocumentState() {
-  DataBOXES.clear();
-  DataSYSTEMS.clear();
-  DataBOXMAPS.clear();
-  DataEFFECTS.clear();
-  DataGUNSTATIONS.clear();
-  DataGUNS.clear();
-  DataHARDPOINTS.clear();
-  DataPLNAMES.clear();
-  DataPAYLOADS.clear();
+  clearTables();
   BOXNORefs.assign(BoxNumberCount + 1, std::string());
   RemLines.clear();
   MiscLines.clear();
@@ -191,21 +195,27 @@ void NewPLNAME(DocumentWindows& windows) {
   windows.runChange(TabList::PLPOINT);
 }
 
+std::vector<std::string> NewCommentLines() {
+  const std::time_t now = std::time(nullptr);
+  return {"; Created or Modified by Voxa.",
+          "; " + platform::shortDateText(now) + " " + platform::longTimeText(now)};
+}
+
+void RunShowHandlers(DocumentWindows& windows) {
+  for (TabList list : kShownLists) windows.runChange(list);
+}
+
 void NewDocument(DocumentWindows& windows) {
   ClearDocument(windows);
   ClearScrapePoints(windows);
   ClearWireframe(windows);
   MiscLines = MiscDataLines;
   windows.showMisc();
-  const std::time_t now = std::time(nullptr);
-  RemLines = {"; Created or Modified by Voxa.",
-              "; " + platform::shortDateText(now) + " " + platform::longTimeText(now)};
+  RemLines = NewCommentLines();
   windows.showComments();
   windows.setOpenFileName("");
   windows.setSaveFileName("");
-  for (TabList list : {TabList::BOX, TabList::STRING, TabList::GUNSTATION, TabList::HP,
-                       TabList::PLPOINT})
-    windows.runChange(list);
+  RunShowHandlers(windows);
   DPChanged = false;
   windows.setMainCaption("Voxa");
   windows.setBluePrintCaption("Blue Print");

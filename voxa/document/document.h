@@ -179,6 +179,13 @@ void NewBOXMAP(DocumentWindows& windows);
 // selects it and runs the PLPOINT change handler.
 void NewPLNAME(DocumentWindows& windows);
 
+// The comment lines a new document starts with: the program's line and the
+// date and time.
+std::vector<std::string> NewCommentLines();
+// The show handlers of the box, part, gun-station, hard-point and
+// payload-point tab lists, in that order.
+void RunShowHandlers(DocumentWindows& windows);
+
 // The New command of the File menu (ActionNEWExecute) without its window
 // caption parts: resets, misc lines from the settings, the two comment
 // lines, empty dialog names, show handlers, DPChanged false, captions.

@@ -1,23 +1,15 @@
 #include "voxa/windows/FormREM.h"
 
 #include <QVBoxLayout>
-#include <ctime>
 
 #include "platform/controls/hints.h"
 #include "platform/error_box.h"
-#include "platform/locale.h"
 #include "voxa/document/document.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/child_window.h"
 #include "voxa/windows/window_layout.h"
 
 namespace voxa {
-
-std::vector<std::string> SeedCommentLines() {
-  const std::time_t now = std::time(nullptr);
-  return {"; Created or Modified by Voxa.",
-          "; " + platform::shortDateText(now) + " " + platform::longTimeText(now)};
-}
 
 TFormREM::TFormREM(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(
@@ -40,7 +32,7 @@ TFormREM::TFormREM(QMdiArea* area) {
           }));
 
   ApplyChildLayout(this, WinLayouts[WinREM]);
-  RemLines = SeedCommentLines();
+  RemLines = NewCommentLines();
   ShowLines();
 }
 

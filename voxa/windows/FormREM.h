@@ -22,7 +22,4 @@ class TFormREM : public platform::MdiChildWindow {
   bool showing_ = false;
 };
 
-// The two lines a new document's comments start with.
-std::vector<std::string> SeedCommentLines();
-
 }  // namespace voxa
