@@ -2,14 +2,14 @@
 
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
-#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_lines.h"
 #include "platform/wine_paths.h"
 #include "voxa/document/number_text.h"
+#include "voxa/document/safe_write.h"
+#include "voxa/document/text_helpers.h"
 
 namespace voxa {
 
@@ -48,23 +48,6 @@ std::string unescape(std::string_view text) {
     }
   }
   return out;
-}
-
-std::string trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  return std::string(text.substr(b, e - b));
-}
-
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool isArmsHeader(std::string_view line) {
-  static constexpr std::string_view header = "[ARMS]";
-  if (line.size() != header.size()) return false;
-  for (size_t i = 0; i < line.size(); ++i)
-    if (asciiUpper(line[i]) != header[i]) return false;
-  return true;
 }
 
 // One entry line; nullopt when a field is missing or a number does not
@@ -136,18 +119,13 @@ fs::path armsPath() {
 
 void ParseArmsText(std::string_view text) {
   const auto lines = platform::splitLines(text);
-  size_t start = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (isArmsHeader(lines[i])) {
-      start = i + 1;
-      break;
-    }
-  }
+  const auto header = FindHeaderLine(lines, "[ARMS]");
+  const size_t start = header ? *header + 1 : 0;
   // The body ends at the first "[" line, or at the end of the file.
   for (size_t i = start; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (!line.empty() && line[0] == '[') break;
-    if (trimmed(line).empty() || line[0] == ';') continue;
+    if (Trimmed(line).empty() || line[0] == ';') continue;
     if (auto arm = parseEntry(line)) DataARMS.push_back(std::move(*arm));
   }
   ArmsChanged = false;
@@ -187,21 +165,7 @@ void ReadArms() {
 
 void WriteArms() {
   const fs::path path = armsPath();
-  const fs::path temp = platform::writeTempBeside(path, FormatArmsText());
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(path, ec))) {
-    try {
-      platform::replaceFile(path, path.parent_path() / "ARMS.OLD");
-    } catch (const platform::FileError&) {
-      // No backup this time; the template is still saved.
-    }
-  }
-  try {
-    platform::replaceFile(temp, path);
-  } catch (...) {
-    platform::removeFileQuietly(temp);
-    throw;
-  }
+  ReplaceWithBackup(path, path.parent_path() / "ARMS.OLD", FormatArmsText(), BackupRule::BestEffort);
 }
 
 RECARM ArmFromStation(const RECGUNSTATION& s, std::string title, std::string remark) {

@@ -12,7 +12,9 @@
 #include "voxa/document/document.h"
 #include "voxa/document/file_history.h"
 #include "voxa/document/number_text.h"
+#include "voxa/document/safe_write.h"
 #include "voxa/document/settings_file.h"
+#include "voxa/document/text_helpers.h"
 
 namespace voxa {
 namespace {
@@ -25,26 +27,11 @@ bool isComment(std::string_view line) { return !line.empty() && line[0] == ';'; 
 bool isData(std::string_view line) { return !isComment(line) && line.find('=') != npos; }
 bool contains(std::string_view line, std::string_view word) { return line.find(word) != npos; }
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  return true;
-}
-
-// The first line equal to the header as a whole, in any letter case.
-std::optional<size_t> findSection(const Lines& lines, std::string_view header) {
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (equalsIgnoreCase(lines[i], header)) return i;
-  return std::nullopt;
-}
 
 // Data lines after a header up to the next header.
 template <typename F>
 void forEachDataLine(const Lines& lines, std::string_view header, F f) {
-  const auto at = findSection(lines, header);
+  const auto at = FindHeaderLine(lines, header);
   if (!at) return;
   for (size_t i = *at + 1; i < lines.size() && !isHeader(lines[i]); ++i)
     if (isData(lines[i])) f(lines[i]);
@@ -82,13 +69,6 @@ class Fields {
   std::string_view rest_;
 };
 
-std::string trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  return std::string(text.substr(b, e - b));
-}
-
 int32_t toInt(std::string_view field) { return FileTextToInt(field); }
 double toReal(std::string_view field) { return FileTextToReal(field); }
 
@@ -103,7 +83,7 @@ bool inRange(int64_t index, const std::vector<T>& table) {
 template <typename Data, typename Other>
 void walkNumbered(const Lines& lines, std::string_view firstHeader, std::string_view upper,
                   std::string_view lower, Data onData, Other onOther) {
-  const auto at = findSection(lines, firstHeader);
+  const auto at = FindHeaderLine(lines, firstHeader);
   if (!at) return;
   for (size_t i = *at; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -307,7 +287,7 @@ void readPayloadPoints(const Lines& lines, DocumentWindows& windows) {
     // The tab shows the key's number as written (payload.7 gives tab 7).
     windows.addTab(TabList::PLPOINT, std::string(f.before('=')));
     f.removeThrough('=');
-    DataPLNAMES.back().Name = trimmed(f.rest());
+    DataPLNAMES.back().Name = Trimmed(f.rest());
   });
 }
 
@@ -367,15 +347,15 @@ void readNames(const Lines& lines, DocumentWindows& windows) {
       case Box:
         if (index >= growLimit) return;
         while (!inRange(index, DataBOXES)) NewBOX(windows);
-        DataBOXES[static_cast<size_t>(index)].Name = trimmed(f.rest());
+        DataBOXES[static_cast<size_t>(index)].Name = Trimmed(f.rest());
         break;
       case System:
-        if (inRange(index, DataSYSTEMS)) DataSYSTEMS[static_cast<size_t>(index)].Name = trimmed(f.rest());
+        if (inRange(index, DataSYSTEMS)) DataSYSTEMS[static_cast<size_t>(index)].Name = Trimmed(f.rest());
         break;
       case Payload:
         if (index >= growLimit) return;
         while (!inRange(index, DataPLNAMES)) NewPLNAME(windows);
-        DataPLNAMES[static_cast<size_t>(index)].Name = trimmed(f.rest());
+        DataPLNAMES[static_cast<size_t>(index)].Name = Trimmed(f.rest());
         break;
     }
   });
@@ -458,9 +438,7 @@ void ReadDPFile(const std::string& path, DocumentWindows& windows) {
   }
   windows.refreshStringList();
   windows.setSaveFileName(path);
-  for (TabList list : {TabList::BOX, TabList::STRING, TabList::GUNSTATION, TabList::HP,
-                       TabList::PLPOINT})
-    windows.runChange(list);
+  RunShowHandlers(windows);
   windows.fillComboBoxHP();
   DPChanged = false;
   windows.setMainCaption("Voxa   [" + path + "]");
@@ -657,15 +635,7 @@ bool WriteDPFile(const std::string& path, DocumentWindows& windows) {
   const std::string text = FormatDPText(SimVersion);
   windows.showComments();  // blank comment lines are gone
 
-  // The new text is complete on disk before the old file becomes the backup.
-  const fs::path temp = platform::writeTempBeside(path, text);
-  try {
-    if (exists) platform::replaceFile(path, BackupPathFor(path));
-    platform::replaceFile(temp, path);
-  } catch (...) {
-    platform::removeFileQuietly(temp);
-    throw;
-  }
+  ReplaceWithBackup(path, BackupPathFor(path), text, BackupRule::Required);
 
   DPChanged = false;
   windows.setMainCaption("Voxa   [" + path + "]");

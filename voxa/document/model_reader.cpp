@@ -8,6 +8,7 @@
 #include "platform/wine_paths.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
+#include "voxa/document/text_helpers.h"
 #include "voxa/document/model_module.h"
 
 namespace fs = std::filesystem;
@@ -34,19 +35,8 @@ bool hasModelExtension(const fs::path& path) {
   return extension == ".MDL";
 }
 
-// Joins texts; used for messages instead of chains of operator+ (one
-// allocation, and no false -Wrestrict alarm from GCC 12 on "lit" + string).
-std::string joinText(std::initializer_list<std::string_view> parts) {
-  size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
-  std::string out;
-  out.reserve(size);
-  for (std::string_view part : parts) out.append(part);
-  return out;
-}
-
 void logProblem(const fs::path& modelPath, const std::string& text) {
-  WriteErrorLog(joinText({"(", modelPath.filename().string(), ") ", text}));
+  WriteErrorLog(JoinText({"(", modelPath.filename().string(), ") ", text}));
 }
 
 }  // namespace
@@ -56,8 +46,8 @@ std::optional<fs::path> LocateModelFile(const std::string& path, bool original) 
   const fs::path folder = given.parent_path();
   if (hasModelExtension(given)) return existingFile(folder, given.filename().string());
   const std::string stem = given.stem().string();
-  if (auto model = existingFile(folder, joinText({"MODEL/", stem, ".MDL"}))) return model;
-  if (original) return existingFile(folder, joinText({"MODEL/", stem, "_n.MDL"}));
+  if (auto model = existingFile(folder, JoinText({"MODEL/", stem, ".MDL"}))) return model;
+  if (original) return existingFile(folder, JoinText({"MODEL/", stem, "_n.MDL"}));
   return std::nullopt;
 }
 
@@ -120,7 +110,7 @@ MdlReadResult ReadModel(const std::string& path, bool original) {
 }
 
 std::string MdlBluePrintCaption(const fs::path& modelPath) {
-  return joinText({"Blue Print   [", modelPath.filename().string(), "]"});
+  return JoinText({"Blue Print   [", modelPath.filename().string(), "]"});
 }
 
 }  // namespace voxa

@@ -11,6 +11,7 @@
 #include "voxa/document/byte_cursor.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
+#include "voxa/document/text_helpers.h"
 
 namespace voxa {
 
@@ -50,17 +51,6 @@ std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry) {
 }
 
 namespace {
-
-// Joins texts; used for messages instead of chains of operator+ (one
-// allocation, and no false -Wrestrict alarm from GCC 12 on "lit" + string).
-std::string joinText(std::initializer_list<std::string_view> parts) {
-  size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
-  std::string out;
-  out.reserve(size);
-  for (std::string_view part : parts) out.append(part);
-  return out;
-}
 
 std::string hex(uint64_t value) {
   char buffer[24];
@@ -221,7 +211,7 @@ class Walk {
     return static_cast<uint16_t>(((word & 0xFF) << 8) | (word >> 8));
   }
 
-  void log(const std::string& message) { WriteErrorLog(joinText({"(", name_, ") ", message})); }
+  void log(const std::string& message) { WriteErrorLog(JoinText({"(", name_, ") ", message})); }
 
   // Interprets one opcode word at `offset`; false ends the walk (operands cut
   // short by the end of the data).
@@ -230,7 +220,7 @@ class Walk {
     const OpcodeInfo& info = kOpcodes[code];
     if ((word >> 8) != 0 || info.kind == kUnknown) {
       if (ErrorLogOn)
-        log(joinText({(word >> 8) != 0 ? "Error Function " : "Unknown Function ",
+        log(JoinText({(word >> 8) != 0 ? "Error Function " : "Unknown Function ",
                       hex(shown(word)), " at #", hex(offset)}));
       return true;
     }
@@ -357,7 +347,7 @@ class Walk {
       if (j == 0) firstIndex = v;
       if (!list.hasVertex(v)) {
         if (ErrorLogOn)
-          log(joinText({hex(shown(word)), " Error! At plygon #", std::to_string(current_),
+          log(JoinText({hex(shown(word)), " Error! At plygon #", std::to_string(current_),
                         " sequence = ", std::to_string(v), " : Offset ", hex(offset)}));
         MDLDrawList.resize(before);
         return cursor_.skip(extra + (n - 1 - j) * stride);

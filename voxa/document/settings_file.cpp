@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
 
 #include "platform/codepage.h"
-#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_lines.h"
@@ -13,6 +11,8 @@
 #include "voxa/document/error_log.h"
 #include "voxa/document/file_history.h"
 #include "voxa/document/number_text.h"
+#include "voxa/document/safe_write.h"
+#include "voxa/document/text_helpers.h"
 
 namespace voxa {
 
@@ -41,38 +41,15 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-std::string trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  return std::string(text.substr(b, e - b));
-}
-
 bool startsSection(std::string_view line) { return !line.empty() && line[0] == '['; }
 
 bool isDataLine(std::string_view line) {
   if (!line.empty() && line[0] == ';') return false;
-  return !trimmed(line).empty();
-}
-
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  return true;
+  return !Trimmed(line).empty();
 }
 
 std::optional<size_t> findHeader(const Lines& lines, std::string_view name) {
-  std::string header;
-  header.reserve(name.size() + 2);
-  header.push_back('[');
-  header.append(name);
-  header.push_back(']');
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (equalsIgnoreCase(lines[i], header)) return i;
-  return std::nullopt;
+  return FindHeaderLine(lines, JoinText({"[", name, "]"}));
 }
 
 // The body lines of a section (up to the next "[" line or the end of the
@@ -91,8 +68,8 @@ struct KeyLine {
 
 KeyLine splitKey(std::string_view line) {
   const size_t eq = line.find('=');
-  if (eq == std::string_view::npos) return {"", trimmed(line)};
-  return {trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1))};
+  if (eq == std::string_view::npos) return {"", Trimmed(line)};
+  return {Trimmed(line.substr(0, eq)), Trimmed(line.substr(eq + 1))};
 }
 
 void readCodeList(const Lines& lines, std::string_view name, std::vector<std::string>& codes,
@@ -109,7 +86,7 @@ void readCodeList(const Lines& lines, std::string_view name, std::vector<std::st
 
 std::optional<int32_t> wholeNumber(std::string_view text) {
   int32_t value = 0;
-  if (!TryFileTextToInt(trimmed(text), value)) return std::nullopt;
+  if (!TryFileTextToInt(Trimmed(text), value)) return std::nullopt;
   return value;
 }
 
@@ -139,7 +116,7 @@ bool ParseWinLayoutLine(std::string_view line, TWinLayout& layout) {
     parsed.Height = *height;
     rest = rest.substr(c4 + 1);
   }
-  parsed.State = trimmed(rest);
+  parsed.State = Trimmed(rest);
   layout = parsed;
   return true;
 }
@@ -175,7 +152,7 @@ void ParseSettingsText(std::string_view text, int screenWidth, int screenHeight)
     if (!isDataLine(line)) continue;
     // The library effect exists from kind "2" on ("2" and "2000", not "1").
     if (line == "LIBRARY" && SimVersion < std::string("2")) continue;
-    EffectNames.push_back(trimmed(line));
+    EffectNames.push_back(Trimmed(line));
   }
   readCodeList(lines, "TRIGGER", TriggerCodes, TriggerNames);
   readCodeList(lines, "SPEC", SpecCodes, SpecNames);
@@ -205,7 +182,7 @@ void ParseSettingsText(std::string_view text, int screenWidth, int screenHeight)
 
   FileHistory.clear();
   for (auto line : body(lines, "File History"))
-    if (isDataLine(line)) FileHistory.push_back(trimmed(line));
+    if (isDataLine(line)) FileHistory.push_back(Trimmed(line));
   while (static_cast<int>(FileHistory.size()) > std::max(HistoryMax, 0)) FileHistory.pop_back();
 
   WireOriginal = "NO";
@@ -272,25 +249,10 @@ void ReadSettings(int screenWidth, int screenHeight) {
 }
 
 void WriteSettings() {
-  namespace fs = std::filesystem;
-  const fs::path path = SettingsPath();
+  const std::filesystem::path path = SettingsPath();
   const auto previous = platform::readFileBytes(path);
   const std::string text = FormatSettingsText(previous ? std::string_view(*previous) : "");
-  const fs::path temp = platform::writeTempBeside(path, text);
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(path, ec))) {
-    try {
-      platform::replaceFile(path, path.parent_path() / "VOXA.~IN");
-    } catch (const platform::FileError&) {
-      // No backup this time; the new settings are still saved.
-    }
-  }
-  try {
-    platform::replaceFile(temp, path);
-  } catch (...) {
-    platform::removeFileQuietly(temp);
-    throw;
-  }
+  ReplaceWithBackup(path, path.parent_path() / "VOXA.~IN", text, BackupRule::BestEffort);
 }
 
 }  // namespace voxa
