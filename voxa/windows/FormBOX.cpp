@@ -16,27 +16,19 @@ namespace voxa {
 
 TFormBOX::TFormBOX(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormBOX", "[Boxes]", {385, 351}, true, {}});
-  TabControlBOX = new platform::TabControl(body);
-  TabControlBOX->setObjectName("TabControlBOX");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlBOX);
-  box_ = EntryArea::create(TabControlBOX->page(), "No Boxes Defined", "LabelNoBox");
+  using Place = TabbedEntries::Place;
+  const auto boxes = TabbedEntries::create(body, Place::FillsBody, "TabControlBOX",
+                                           "No Boxes Defined", "LabelNoBox", this,
+                                           [this] { TabControlBOXChange(); });
+  TabControlBOX = boxes.tabs;
+  box_ = boxes.area;
   LabelNoBox = box_.none;
-
-  TabControlBOXMAP = new platform::TabControl(box_.fields);
-  TabControlBOXMAP->setObjectName("TabControlBOXMAP");
-  auto* fieldsLayout = new QVBoxLayout(box_.fields);
-  fieldsLayout->setContentsMargins(0, 0, 0, 0);
-  fieldsLayout->addStretch(1);
-  fieldsLayout->addWidget(TabControlBOXMAP, 1);
-  map_ = EntryArea::create(TabControlBOXMAP->page(), "No Parts Defined", "LabelNOBOXMAP");
+  const auto maps = TabbedEntries::create(box_.fields, Place::BelowFields, "TabControlBOXMAP",
+                                          "No Parts Defined", "LabelNOBOXMAP", this,
+                                          [this] { TabControlBOXMAPChange(); });
+  TabControlBOXMAP = maps.tabs;
+  map_ = maps.area;
   LabelNOBOXMAP = map_.none;
-
-  connect(TabControlBOX, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlBOXChange(); }));
-  connect(TabControlBOXMAP, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlBOXMAPChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinBOX]);
   ClearBOXTabs();

@@ -15,15 +15,12 @@ namespace voxa {
 
 TFormBOXNO::TFormBOXNO(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormBOXNO", "Box No.", {503, 344}, false, {}});
-  TabControlBOXNO = new platform::TabControl(body);
-  TabControlBOXNO->setObjectName("TabControlBOXNO");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlBOXNO);
-  numbers_ = EntryArea::create(TabControlBOXNO->page(), "No Boxes Defined", "Label1");
+  const auto boxes = TabbedEntries::create(body, TabbedEntries::Place::FillsBody,
+                                           "TabControlBOXNO", "No Boxes Defined", "Label1", this,
+                                           [this] { TabControlBOXNOChange(); });
+  TabControlBOXNO = boxes.tabs;
+  numbers_ = boxes.area;
   Label1 = numbers_.none;
-  connect(TabControlBOXNO, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlBOXNOChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinBOXNO]);
   TabControlBOXNOChange();

@@ -16,28 +16,19 @@ TFormGUN::TFormGUN(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(
       this, area,
       {"FormGUN", "[GUNS]", {420, 440}, true, "[GUNS] & [GUNSTATIONS]| Define weapons"});
-  TabControlGUNSTATION = new platform::TabControl(body);
-  TabControlGUNSTATION->setObjectName("TabControlGUNSTATION");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlGUNSTATION);
-  station_ = EntryArea::create(TabControlGUNSTATION->page(), "No Gunstations Defined",
-                               "LabelNoGunstation");
+  using Place = TabbedEntries::Place;
+  const auto stations = TabbedEntries::create(body, Place::FillsBody, "TabControlGUNSTATION",
+                                              "No Gunstations Defined", "LabelNoGunstation", this,
+                                              [this] { TabControlGUNSTATIONChange(); });
+  TabControlGUNSTATION = stations.tabs;
+  station_ = stations.area;
   LabelNoGunstation = station_.none;
-
-  TabControlGUN = new platform::TabControl(station_.fields);
-  TabControlGUN->setObjectName("TabControlGUN");
-  auto* fieldsLayout = new QVBoxLayout(station_.fields);
-  fieldsLayout->setContentsMargins(0, 0, 0, 0);
-  fieldsLayout->addStretch(1);
-  fieldsLayout->addWidget(TabControlGUN, 1);
-  gun_ = EntryArea::create(TabControlGUN->page(), "No Guns Defined", "LabelNoGun");
+  const auto guns = TabbedEntries::create(station_.fields, Place::BelowFields, "TabControlGUN",
+                                          "No Guns Defined", "LabelNoGun", this,
+                                          [this] { TabControlGUNChange(); });
+  TabControlGUN = guns.tabs;
+  gun_ = guns.area;
   LabelNoGun = gun_.none;
-
-  connect(TabControlGUNSTATION, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlGUNSTATIONChange(); }));
-  connect(TabControlGUN, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlGUNChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinGUN]);
   ClearGUNTabs();

@@ -14,15 +14,12 @@ namespace voxa {
 
 TFormHP::TFormHP(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormHP", "[HARDPOINTS]", {300, 170}, true, {}});
-  TabControlHP = new platform::TabControl(body);
-  TabControlHP->setObjectName("TabControlHP");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlHP);
-  point_ = EntryArea::create(TabControlHP->page(), "No Hardpoints Defined", "LabelNOHP");
+  const auto points = TabbedEntries::create(body, TabbedEntries::Place::FillsBody, "TabControlHP",
+                                            "No Hardpoints Defined", "LabelNOHP", this,
+                                            [this] { TabControlHPChange(); });
+  TabControlHP = points.tabs;
+  point_ = points.area;
   LabelNOHP = point_.none;
-  connect(TabControlHP, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlHPChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinHARDPOINT]);
   ClearHPTabs();

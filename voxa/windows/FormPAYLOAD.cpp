@@ -17,32 +17,25 @@ namespace voxa {
 
 TFormPAYLOAD::TFormPAYLOAD(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormPAYLOAD", "[PAYLOADS]", {320, 300}, true, {}});
-  TabControlPLPOINT = new platform::TabControl(body);
-  TabControlPLPOINT->setObjectName("TabControlPLPOINT");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlPLPOINT);
-  point_ = EntryArea::create(TabControlPLPOINT->page(), "No Payloads Defined", "LabelNOPL");
+  using Place = TabbedEntries::Place;
+  const auto points = TabbedEntries::create(body, Place::FillsBody, "TabControlPLPOINT",
+                                            "No Payloads Defined", "LabelNOPL", this,
+                                            [this] { TabControlPLPOINTChange(); });
+  TabControlPLPOINT = points.tabs;
+  point_ = points.area;
   LabelNOPL = point_.none;
-
-  TabControlPAYLOAD = new platform::TabControl(point_.fields);
-  TabControlPAYLOAD->setObjectName("TabControlPAYLOAD");
-  auto* fieldsLayout = new QVBoxLayout(point_.fields);
-  fieldsLayout->setContentsMargins(0, 0, 0, 0);
-  fieldsLayout->addStretch(1);
-  fieldsLayout->addWidget(TabControlPAYLOAD, 1);
-  payload_ = EntryArea::create(TabControlPAYLOAD->page(), "No Mount Datas Defined", "LabelNOMP");
+  const auto payloads = TabbedEntries::create(point_.fields, Place::BelowFields,
+                                              "TabControlPAYLOAD", "No Mount Datas Defined",
+                                              "LabelNOMP", this,
+                                              [this] { TabControlPAYLOADChange(); });
+  TabControlPAYLOAD = payloads.tabs;
+  payload_ = payloads.area;
   LabelNOMP = payload_.none;
   ComboBoxHP = new QComboBox(payload_.fields);
   ComboBoxHP->setObjectName("ComboBoxHP");
   ComboBoxHP->setEditable(false);
   auto* payloadLayout = new QFormLayout(payload_.fields);
   payloadLayout->addRow("Mount Point", ComboBoxHP);
-
-  connect(TabControlPLPOINT, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlPLPOINTChange(); }));
-  connect(TabControlPAYLOAD, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlPAYLOADChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinPAYLOAD]);
   TabControlPLPOINTChange();

@@ -14,27 +14,19 @@ namespace voxa {
 
 TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormSYSTEM", "[PARTS]", {304, 425}, true, {}});
-  TabControlSTRING = new platform::TabControl(body);
-  TabControlSTRING->setObjectName("TabControlSTRING");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(TabControlSTRING);
-  part_ = EntryArea::create(TabControlSTRING->page(), "No Parts Defined", "LabelNoPart");
+  using Place = TabbedEntries::Place;
+  const auto parts = TabbedEntries::create(body, Place::FillsBody, "TabControlSTRING",
+                                           "No Parts Defined", "LabelNoPart", this,
+                                           [this] { TabControlSTRINGChange(); });
+  TabControlSTRING = parts.tabs;
+  part_ = parts.area;
   LabelNoPart = part_.none;
-
-  TabControlEFFECT = new platform::TabControl(part_.fields);
-  TabControlEFFECT->setObjectName("TabControlEFFECT");
-  auto* fieldsLayout = new QVBoxLayout(part_.fields);
-  fieldsLayout->setContentsMargins(0, 0, 0, 0);
-  fieldsLayout->addStretch(1);
-  fieldsLayout->addWidget(TabControlEFFECT, 1);
-  effect_ = EntryArea::create(TabControlEFFECT->page(), "No Effects Defined", "LabelNoEffect");
+  const auto effects = TabbedEntries::create(part_.fields, Place::BelowFields, "TabControlEFFECT",
+                                             "No Effects Defined", "LabelNoEffect", this,
+                                             [this] { TabControlEFFECTChange(); });
+  TabControlEFFECT = effects.tabs;
+  effect_ = effects.area;
   LabelNoEffect = effect_.none;
-
-  connect(TabControlSTRING, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlSTRINGChange(); }));
-  connect(TabControlEFFECT, &platform::TabControl::changed, this,
-          platform::guard([this] { TabControlEFFECTChange(); }));
 
   ApplyChildLayout(this, WinLayouts[WinSYSTEM]);
   ClearSYSTEMTabs();

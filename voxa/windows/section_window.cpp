@@ -2,6 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "platform/controls/tab_control.h"
+#include "platform/error_box.h"
+
 namespace voxa {
 
 EntryArea EntryArea::create(QWidget* parent, const QString& noneText, const char* noneName) {
@@ -21,6 +24,27 @@ EntryArea EntryArea::create(QWidget* parent, const QString& noneText, const char
   layout->addWidget(area.none, 1);
   area.showEntry(false);
   return area;
+}
+
+TabbedEntries TabbedEntries::create(QWidget* parent, Place place, const char* tabName,
+                                    const QString& noneText, const char* noneName, QObject* owner,
+                                    std::function<void()> onChange) {
+  TabbedEntries out;
+  out.tabs = new platform::TabControl(parent);
+  out.tabs->setObjectName(QString::fromLatin1(tabName));
+  auto* layout = new QVBoxLayout(parent);
+  if (place == Place::FillsBody) {
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(out.tabs);
+  } else {
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(out.tabs, 1);
+  }
+  out.area = EntryArea::create(out.tabs->page(), noneText, noneName);
+  QObject::connect(out.tabs, &platform::TabControl::changed, owner,
+                   platform::guard([onChange = std::move(onChange)] { onChange(); }));
+  return out;
 }
 
 void EntryArea::showEntry(bool present) const {

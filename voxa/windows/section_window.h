@@ -5,6 +5,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
+
+namespace platform {
+class TabControl;
+}
 
 namespace voxa {
 
@@ -15,6 +20,21 @@ struct EntryArea {
   // Builds both inside `parent` (a tab control's page), the label centred.
   static EntryArea create(QWidget* parent, const QString& noneText, const char* noneName);
   void showEntry(bool present) const;
+};
+
+// A tab control over a table, with the area for its current entry on its
+// page and its change handler connected (guarded, as every handler).
+struct TabbedEntries {
+  enum class Place {
+    FillsBody,    // fills a window's body
+    BelowFields,  // the lower part of the parent entry's fields
+  };
+  platform::TabControl* tabs = nullptr;
+  EntryArea area;
+
+  static TabbedEntries create(QWidget* parent, Place place, const char* tabName,
+                              const QString& noneText, const char* noneName, QObject* owner,
+                              std::function<void()> onChange);
 };
 
 // Whether a tab index names an entry of a table of `size` entries; every
