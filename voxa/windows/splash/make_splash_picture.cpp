@@ -173,7 +173,9 @@ int main(int argc, char** argv) {
       "namespace voxa {\nnamespace {\nconst unsigned char kBytes[] = {";
   for (size_t i = 0; i < jpeg.size(); ++i) {
     if (i % 16 == 0) source += "\n ";
-    source += " " + std::to_string(static_cast<unsigned char>(jpeg[i])) + ",";
+    source += ' ';
+    source += std::to_string(static_cast<unsigned char>(jpeg[i]));
+    source += ',';
   }
   source +=
       "\n};\n}  // namespace\n\nstd::string_view SplashPictureJpeg() {\n"
