@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/voxa/document/logging_fixture.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
 #include "voxa/document/model_module.h"
@@ -44,17 +45,8 @@ struct HostileCase {
   MdlReadStatus expected;
 };
 
-class ModelHostile : public ::testing::Test {
+class ModelHostile : public voxa_test::LoggingTest {
  protected:
-  void SetUp() override {
-    platform::setProgramFolder(folder.path());
-    voxa::ErrorLogOn = true;
-    voxa::ResetErrorLog();
-  }
-  void TearDown() override {
-    voxa::ErrorLogOn = false;
-    platform::setProgramFolder(std::nullopt);
-  }
 
   MdlReadStatus read(const std::string& bytes) {
     testing_support::writeFile(folder / "MODEL/P.MDL", bytes);

@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/voxa/document/logging_fixture.h"
 #include "voxa/document/byte_cursor.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
@@ -23,35 +24,11 @@ using voxa::MdlReadStatus;
 
 namespace {
 
-class ModelReader : public ::testing::Test {
+class ModelReader : public voxa_test::LoggingTest {
  protected:
-  void SetUp() override {
-    platform::setProgramFolder(logFolder.path());
-    voxa::ErrorLogOn = true;
-    voxa::ResetErrorLog();
-  }
-  void TearDown() override {
-    voxa::ErrorLogOn = false;
-    platform::setProgramFolder(std::nullopt);
-  }
-
-  std::vector<std::string> logged() const {
-    const std::string text = readFile(logFolder / "Voxa_Err.log");
-    std::vector<std::string> out;
-    size_t start = text.find("\r\n") + 2;
-    while (start < text.size()) {
-      const size_t end = text.find("\r\n", start);
-      const std::string line = text.substr(start, end - start);
-      out.push_back(line.substr(line.find("] ") + 2));
-      start = end + 2;
-    }
-    return out;
-  }
-
   std::string profile() const { return (folder / "Spit.dp").string(); }
 
   testing_support::TempFolder folder;
-  testing_support::TempFolder logFolder;
 };
 
 // A program whose single vertex list tells which route it came from.

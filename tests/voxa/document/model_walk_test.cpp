@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/voxa/document/logging_fixture.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/model_data.h"
 
@@ -18,20 +19,9 @@ using voxa::TMdlDrawRec;
 
 namespace {
 
-// Runs walks with the error log switched on in a folder of its own, and
-// hands back the logged messages without their time stamps.
-class ModelWalk : public ::testing::Test {
+// Runs walks with the error log switched on.
+class ModelWalk : public voxa_test::LoggingTest {
  protected:
-  void SetUp() override {
-    platform::setProgramFolder(folder.path());
-    voxa::ErrorLogOn = true;
-    voxa::ResetErrorLog();
-  }
-  void TearDown() override {
-    voxa::ErrorLogOn = false;
-    platform::setProgramFolder(std::nullopt);
-  }
-
   void walk(const std::string& bytes, uint64_t start = 0, int64_t end = -1) {
     voxa::MDLLoaded = false;
     voxa::WalkMDLData("/x/MODEL/Plane.MDL",
@@ -40,20 +30,6 @@ class ModelWalk : public ::testing::Test {
   }
   void walk(const MdlProgram& program) { walk(program.bytes()); }
 
-  std::vector<std::string> logged() const {
-    const std::string text = testing_support::readFile(folder / "Voxa_Err.log");
-    std::vector<std::string> out;
-    size_t start = text.find("\r\n") + 2;  // past the banner
-    while (start < text.size()) {
-      const size_t end = text.find("\r\n", start);
-      const std::string line = text.substr(start, end - start);
-      out.push_back(line.substr(line.find("] ") + 2));
-      start = end + 2;
-    }
-    return out;
-  }
-
-  testing_support::TempFolder folder;
 };
 
 std::vector<TMdlDrawRec> entries(std::initializer_list<TMdlDrawRec> list) { return list; }
@@ -298,7 +274,7 @@ namespace {
 TEST_F(ModelWalk, ALogThatCannotBeWrittenStopsTheWalkWithItsError) {
   MdlProgram p;
   p.vertices(0, {{}}).word(0xA0).vertices(0, {{}}).finish();
-  platform::setProgramFolder(folder / "gone");
+  platform::setProgramFolder(logFolder / "gone");
   EXPECT_THROW(walk(p), platform::FileError);
   EXPECT_EQ(MDLVertexLists.size(), 1u);  // what came before the message stays
 }
