@@ -383,7 +383,10 @@ std::string TForm1::ShowVariable(int line) {
       Memo1->addLine(view.text);
       // A text record is one line: no empty line after it to type into.
       Memo1->setPlainText(Memo1->toPlainText().chopped(1));
-      MemoTextOnEnter = view.text;
+      // Compared with what the editor gives back, not with the record: a
+      // text holding line breaks shows on several lines and reads back
+      // joined, and must not be stored so unless the user edits it.
+      MemoTextOnEnter = memoText();
       editLine_ = line;
       break;
     }

@@ -469,6 +469,22 @@ TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
   EXPECT_EQ(cell(form, kTitle), std::string(32, 'x'));
 }
 
+TEST_F(Form1Test, ATextWithLineBreaksIsLeftAsStoredUnlessEdited) {
+  // The editor shows such a text on several lines; passing through it must
+  // not store it back joined.
+  const std::string air = airRecord(0x1001, std::string("Cub\r\nRed\n\0", 10)) + sampleAir().substr(12);
+  testing_support::writeFile(cubAir(), air);
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kTitle);
+  ASSERT_EQ(form.editLine(), kTitle);
+  clickRow(form, kWeight);
+  form.SaveClick();
+  EXPECT_FALSE(quillet::Modified);
+  EXPECT_EQ(testing_support::readFile(cubAir()), air);
+}
+
 TEST_F(Form1Test, DamagedControlLinesAndFilesEndInMessages) {
   // An offset the control reader lets through but that is no whole number:
   // its row ends the fill with the conversion error; the open still stands.
