@@ -485,6 +485,21 @@ TEST_F(Form1Test, ATextWithLineBreaksIsLeftAsStoredUnlessEdited) {
   EXPECT_EQ(testing_support::readFile(cubAir()), air);
 }
 
+TEST_F(Form1Test, TextKeepsAtMost511CharactersWhateverTheControlFileSays) {
+  testing_support::writeFile(programFolder() / "TWKctrl.txt",
+                             "1001,0,Aircraft title,TEXT,600\r\n,,END,,\r\n");
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, 0);
+  EXPECT_EQ(form.Memo1->property("maxLength").toInt(), 511);
+  form.Memo1->setPlainText(QString(600, 'x'));  // a paste past the limit
+  form.SaveClick();
+  EXPECT_EQ(cell(form, 0), std::string(511, 'x'));
+  EXPECT_EQ(testing_support::readFile(cubAir()),
+            airRecord(0x1001, std::string(511, 'x') + std::string(1, '\0')) + sampleAir().substr(12));
+}
+
 TEST_F(Form1Test, DamagedControlLinesAndFilesEndInMessages) {
   // An offset the control reader lets through but that is no whole number:
   // its row ends the fill with the conversion error; the open still stands.
