@@ -53,11 +53,8 @@ void TFormBOX::TabControlBOXChange() {
     return;
   }
   box_.showEntry(true);
-  TabControlBOXMAP->clearTabs();
   TabControlBOXMAP->show();
-  const auto& maps = DataBOXMAPS[static_cast<size_t>(i)];
-  for (size_t j = 0; j < maps.size(); ++j) TabControlBOXMAP->addTab(QString::number(j));
-  if (!maps.empty()) TabControlBOXMAP->setTabIndex(0);
+  FillSubTabs(TabControlBOXMAP, DataBOXMAPS[static_cast<size_t>(i)].size());
   TabControlBOXMAPChange();
   if (FormBOXNO) {
     FormBOXNO->TabControlBOXNO->setTabIndex(i);

@@ -46,10 +46,7 @@ void TFormGUN::TabControlGUNSTATIONChange() {
   station_.showEntry(present);
   TabControlGUN->setVisible(present);
   if (present) {
-    TabControlGUN->clearTabs();
-    const auto& guns = DataGUNS[static_cast<size_t>(i)];
-    for (size_t j = 0; j < guns.size(); ++j) TabControlGUN->addTab(QString::number(j));
-    if (!guns.empty()) TabControlGUN->setTabIndex(0);
+    FillSubTabs(TabControlGUN, DataGUNS[static_cast<size_t>(i)].size());
     TabControlGUNChange();
   }
   if (FormBP) FormBP->FormResize();

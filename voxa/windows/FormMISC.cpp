@@ -13,20 +13,10 @@ namespace voxa {
 
 TFormMISC::TFormMISC(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormMISC", "[MISC DATA]", {210, 302}, false, {}});
-  Memo1 = new platform::Memo(body);
-  Memo1->setObjectName("Memo1");
+  Memo1 = CreateDocumentMemo(body, MiscLines, showing_, "Misc Data|Misc Data");
   Memo1->setWordWrap(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  platform::setHint(Memo1, "Misc Data|Misc Data");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Memo1);
-  connect(Memo1, &platform::Memo::changed, this, platform::guard([this] {
-            if (showing_) return;
-            MiscLines = Memo1->lines();
-            DPChanged = true;
-          }));
 
   ApplyChildLayout(this, WinLayouts[WinMISC_DATA]);
   // The settings' [MISC DATA] lines are a new document's misc lines.

@@ -53,10 +53,7 @@ void TFormPAYLOAD::TabControlPLPOINTChange() {
   TabControlPAYLOAD->setVisible(present);
   if (!present) return;
   if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabPAYLOAD);
-  TabControlPAYLOAD->clearTabs();
-  const auto& payloads = DataPAYLOADS[static_cast<size_t>(p)];
-  for (size_t q = 0; q < payloads.size(); ++q) TabControlPAYLOAD->addTab(QString::number(q));
-  if (!payloads.empty()) TabControlPAYLOAD->setTabIndex(0);
+  FillSubTabs(TabControlPAYLOAD, DataPAYLOADS[static_cast<size_t>(p)].size());
   TabControlPAYLOADChange();
 }
 

@@ -16,20 +16,10 @@ TFormREM::TFormREM(QMdiArea* area) {
       this, area,
       {"FormREM", "Comments", {512, 181}, true,
        "Comment| Comment will added at the beginning of DP file"});
-  Memo1 = new platform::Memo(body);
-  Memo1->setObjectName("Memo1");
+  Memo1 = CreateDocumentMemo(body, RemLines, showing_,
+                             "Comments| Put \";\" at the beginning of each comment line");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  platform::setHint(Memo1, "Comments| Put \";\" at the beginning of each comment line");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Memo1);
-  // Typing changes the document's comments; showing them does not.
-  connect(Memo1, &platform::Memo::changed, this, platform::guard([this] {
-            if (showing_) return;
-            RemLines = Memo1->lines();
-            DPChanged = true;
-          }));
 
   ApplyChildLayout(this, WinLayouts[WinREM]);
   RemLines = NewCommentLines();

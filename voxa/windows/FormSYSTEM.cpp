@@ -44,10 +44,7 @@ void TFormSYSTEM::TabControlSTRINGChange() {
   part_.showEntry(present);
   TabControlEFFECT->setVisible(present);
   if (present) {
-    TabControlEFFECT->clearTabs();
-    const auto& effects = DataEFFECTS[static_cast<size_t>(i)];
-    for (size_t j = 0; j < effects.size(); ++j) TabControlEFFECT->addTab(QString::number(j));
-    if (!effects.empty()) TabControlEFFECT->setTabIndex(0);
+    FillSubTabs(TabControlEFFECT, DataEFFECTS[static_cast<size_t>(i)].size());
     TabControlEFFECTChange();
   }
   // Showing a part, or that there is none, puts the string list on its parts.

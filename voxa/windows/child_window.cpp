@@ -1,9 +1,13 @@
 #include "voxa/windows/child_window.h"
 
 #include <QMdiArea>
+#include <QVBoxLayout>
 
 #include "platform/controls/hints.h"
 #include "platform/controls/mdi_child.h"
+#include "platform/controls/memo.h"
+#include "platform/error_box.h"
+#include "voxa/document/document.h"
 #include "voxa/windows/window_layout.h"
 
 namespace voxa {
@@ -26,6 +30,22 @@ QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
   window->setProperty("minimizedAtDesign", design.minimizedAtDesign);
   window->show();
   return body;
+}
+
+platform::Memo* CreateDocumentMemo(QWidget* body, std::vector<std::string>& lines,
+                                   const bool& showing, const QString& hint) {
+  auto* memo = new platform::Memo(body);
+  memo->setObjectName("Memo1");
+  platform::setHint(memo, hint);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(memo);
+  QObject::connect(memo, &platform::Memo::changed, memo, platform::guard([memo, &lines, &showing] {
+                     if (showing) return;
+                     lines = memo->lines();
+                     DPChanged = true;
+                   }));
+  return memo;
 }
 
 }  // namespace voxa

@@ -2,11 +2,14 @@
 // Creation steps every long-lived child window shares.
 #include <QSize>
 #include <QString>
+#include <string>
+#include <vector>
 
 class QMdiArea;
 class QWidget;
 
 namespace platform {
+class Memo;
 class MdiChildWindow;
 }
 
@@ -24,5 +27,11 @@ struct ChildDesign {
 // adds it to the frame's area. Returns the body, the parent of its controls.
 QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
                           const ChildDesign& design);
+
+// A memo filling `body` that holds document lines (the comments, the misc
+// lines): typed text becomes `lines` and marks the document changed, while
+// the window showing the lines itself (`showing` set) changes nothing.
+platform::Memo* CreateDocumentMemo(QWidget* body, std::vector<std::string>& lines,
+                                   const bool& showing, const QString& hint);
 
 }  // namespace voxa

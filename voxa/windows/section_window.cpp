@@ -47,6 +47,12 @@ TabbedEntries TabbedEntries::create(QWidget* parent, Place place, const char* ta
   return out;
 }
 
+void FillSubTabs(platform::TabControl* tabs, size_t count) {
+  tabs->clearTabs();
+  for (size_t j = 0; j < count; ++j) tabs->addTab(QString::number(j));
+  if (count > 0) tabs->setTabIndex(0);
+}
+
 void EntryArea::showEntry(bool present) const {
   fields->setVisible(present);
   none->setVisible(!present);

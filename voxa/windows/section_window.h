@@ -37,6 +37,10 @@ struct TabbedEntries {
                               std::function<void()> onChange);
 };
 
+// One tab per entry of a sub-list, captioned with its index, the first
+// selected (silently, as every tab set from code).
+void FillSubTabs(platform::TabControl* tabs, size_t count);
+
 // Whether a tab index names an entry of a table of `size` entries; every
 // handler tests this before touching a table.
 inline bool NamesEntry(int index, size_t size) {
