@@ -208,6 +208,12 @@ void TKWStorage::EraseSection() {
   else registry_->EraseKey();
 }
 
+void TKWStorage::reopenIfOpen() {
+  if (!isOpen_) return;
+  Close();
+  Open();
+}
+
 void TKWStorage::setKind(TKWStorageKind kind) {
   if (kind == kind_) return;
   if (isOpen_) {
@@ -222,19 +228,13 @@ void TKWStorage::setKind(TKWStorageKind kind) {
 void TKWStorage::setININame(std::string name) {
   if (name == iniName_) return;
   iniName_ = std::move(name);
-  if (isOpen_) {
-    Close();
-    Open();
-  }
+  reopenIfOpen();
 }
 
 void TKWStorage::setINILocal(bool local) {
   if (local == iniLocal_) return;
   iniLocal_ = local;
-  if (isOpen_) {
-    Close();
-    Open();
-  }
+  reopenIfOpen();
 }
 
 void TKWStorage::setKey(std::string key) {
@@ -249,10 +249,7 @@ void TKWStorage::setKey(std::string key) {
 void TKWStorage::setRegistryRootKey(TKWStorageRootKey root) {
   if (root == rootKey_) return;
   rootKey_ = root;
-  if (isOpen_) {
-    Close();
-    Open();
-  }
+  reopenIfOpen();
 }
 
 void TKWStorage::Assign(const TKWStorage& source) {

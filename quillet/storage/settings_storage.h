@@ -98,6 +98,8 @@ class TKWStorage {
 
  private:
   void checkOpen() const;
+  // An open storage follows a changed setting at once.
+  void reopenIfOpen();
 
   bool isOpen_ = false;
   TKWStorageKind kind_ = kwskRegistry;
