@@ -47,10 +47,11 @@ bool sameAscii(std::string_view a, std::string_view b) {
 }
 
 // A `sim` that would lead out of the aircraft's folder (a path separator, a
-// drive colon or "..") is not listed: opening it would read and then
-// overwrite a file elsewhere.
+// drive colon or "..") or end its path early (a zero byte: the system sees
+// the name only up to it) is not listed: opening it would read and then
+// overwrite another file.
 bool safeAirName(std::string_view sim) {
-  return sim.find_first_of("\\/:") == std::string_view::npos &&
+  return sim.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos &&
          sim.find("..") == std::string_view::npos;
 }
 

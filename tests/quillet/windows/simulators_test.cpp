@@ -47,10 +47,12 @@ TEST_F(SimulatorsTest, ScanListsVariantsUntilTheFirstGapAndRefusesUnsafeNames) {
   // A title without sim ends the file; an empty sim is listed (".air").
   addAircraft(kFS98, "Glider",
               "[FLTSIM.0]\nTitle = Glider \nSIM=\n[fltsim.1]\ntitle=No sim\n[fltsim.2]\ntitle=Later\nsim=x\n");
-  // A sim leading out of the folder is never listed; the next variant is.
+  // A sim leading out of the folder, or naming another file through a zero
+  // byte, is never listed; the next variant is.
   addAircraft(kFS98, "Bad",
               "[fltsim.0]\ntitle=Escape\nsim=..\\..\\victim\n[fltsim.1]\ntitle=Slash\nsim=a/b\n"
-              "[fltsim.2]\ntitle=Fine\nsim=fine\n");
+              "[fltsim.2]\ntitle=Zero\nsim=aircraft.cfg" + std::string(1, '\0') + "x\n"
+              "[fltsim.3]\ntitle=Fine\nsim=fine\n");
   // Names matched without regard to case: AIRCRAFT.CFG in a folder.
   addAircraft(kFS98, "Upper", "");
   testing_support::writeFile(simFolder(kFS98) / "Aircraft" / "Upper" / "AIRCRAFT.CFG",
