@@ -48,8 +48,10 @@ bool FileDialog::Execute(QWidget* parent) {
   if (!chosen) return false;
   std::string path = *chosen;
   if (kind == Kind::Save && !DefaultExt.isEmpty() &&
-      std::filesystem::path(path).extension().empty())
-    path += "." + DefaultExt.toStdString();
+      std::filesystem::path(path).extension().empty()) {
+    path += '.';
+    path += DefaultExt.toStdString();
+  }
   FileName = path;
   return true;
 }
