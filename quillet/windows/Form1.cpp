@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/controls/memo.h"
 #include "platform/error_box.h"
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/instance_lock.h"
 #include "platform/messages.h"
@@ -447,7 +448,14 @@ void TForm1::ChangeButtonClick() {
   }
   ++committing_;
   struct Done { int& n; ~Done() { --n; } } done{committing_};
-  CommitVariable(line, edited);
+  try {
+    CommitVariable(line, edited);
+  } catch (const platform::ConvertError&) {
+    // A typed text that is no number is refused once: the editor shows the
+    // stored value again, so neither the next click nor Exit meets it anew.
+    ShowVariable(line);
+    throw;
+  }
   const std::string value = ShowVariable(line);
   if (QTableWidgetItem* item = StringGrid1->item(line, 1)) item->setText(shown(value));
 }

@@ -469,6 +469,26 @@ TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
   EXPECT_EQ(cell(form, kTitle), std::string(32, 'x'));
 }
 
+TEST_F(Form1Test, ATypedTextThatIsNoNumberIsRefusedOnceAndTrapsNoCommand) {
+  TForm1 form;
+  form.show();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("");
+  messages_.clear();
+  form.Exit->trigger();  // the conversion error ends this Exit; the editor shows the stored value
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(messages_.shown().front().icon, platform::MsgIcon::Error);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.TzMaskEdit1->text().toStdString(), "3");
+  EXPECT_FALSE(quillet::Modified);
+  messages_.clear();
+  form.Exit->trigger();
+  EXPECT_TRUE(messages_.shown().empty());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
+}
+
 TEST_F(Form1Test, ATextWithLineBreaksIsLeftAsStoredUnlessEdited) {
   // The editor shows such a text on several lines; passing through it must
   // not store it back joined.
