@@ -388,6 +388,9 @@ std::string TForm1::ShowVariable(int line) {
       // text holding line breaks shows on several lines and reads back
       // joined, and must not be stored so unless the user edits it.
       MemoTextOnEnter = memoText();
+      // A stored text already longer than the control file's length keeps
+      // its characters: the length stops additions, it cuts nothing.
+      memoKeepLength_ = std::max(static_cast<size_t>(limit), MemoTextOnEnter.size());
       editLine_ = line;
       break;
     }
@@ -437,8 +440,7 @@ void TForm1::ChangeButtonClick() {
   if (editorKind_ == "text") {
     edited = memoText();
     // Typing stops at the length the control file gives; a paste may not.
-    const int limit = Memo1->property("maxLength").toInt();
-    if (limit > 0 && edited.size() > static_cast<size_t>(limit)) edited.resize(static_cast<size_t>(limit));
+    if (edited.size() > memoKeepLength_) edited.resize(memoKeepLength_);
   } else if (editorKind_ == "boolean") {
     edited = radioItemIndex() == 0 ? "Yes" : "No";
   } else if (editorKind_ == "numeric") {

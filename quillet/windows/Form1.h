@@ -191,6 +191,7 @@ class TForm1 : public QMainWindow {
   int editLine_ = -1;
   std::string editorKind_ = "hide";
   std::string MemoTextOnEnter;
+  size_t memoKeepLength_ = 0;  // most bytes a commit of the text editor keeps
   std::string EditTextOnEnter;
   int committing_ = 0;
   QMetaObject::Connection focusConnection_;

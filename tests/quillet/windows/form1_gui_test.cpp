@@ -505,6 +505,23 @@ TEST_F(Form1Test, ATextWithLineBreaksIsLeftAsStoredUnlessEdited) {
   EXPECT_EQ(testing_support::readFile(cubAir()), air);
 }
 
+TEST_F(Form1Test, ATextAlreadyLongerThanItsLengthKeepsItsOtherCharactersWhenEdited) {
+  testing_support::writeFile(programFolder() / "TWKctrl.txt",
+                             "1001,0,Aircraft title,TEXT,5\r\n,,END,,\r\n");
+  testing_support::writeFile(cubAir(), airRecord(0x1001, std::string("Cub Yellow Long\0", 16)) +
+                                           sampleAir().substr(12));
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, 0);
+  form.Memo1->setPlainText("Cub Yellow Lon");  // one character deleted
+  form.SaveClick();
+  EXPECT_EQ(cell(form, 0), "Cub Yellow Lon");
+  form.Memo1->setPlainText("Cub Yellow Long and more");  // cut to the longer of the two
+  form.SaveClick();
+  EXPECT_EQ(cell(form, 0), "Cub Yellow Lon");
+}
+
 TEST_F(Form1Test, TextKeepsAtMost511CharactersWhateverTheControlFileSays) {
   testing_support::writeFile(programFolder() / "TWKctrl.txt",
                              "1001,0,Aircraft title,TEXT,600\r\n,,END,,\r\n");
