@@ -224,6 +224,13 @@ bool SaveAirFile() {
   // oldest backup first and the flight model last.
   std::vector<std::pair<fs::path, fs::path>> staged;  // temporary -> final
   try {
+    // Replacing goes by renaming, which the system allows over a file that
+    // nobody may write: such a file is refused as the user marked it.
+    std::error_code statusEc;
+    const auto status = fs::status(target, statusEc);
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!statusEc && fs::is_regular_file(status) && (status.permissions() & anyWrite) == fs::perms::none)
+      throw platform::FileError("Cannot create file \"" + target.string() + "\". The file is read-only.");
     const fs::path newAir = platform::writeTempBeside(target, AirBuffer);
     AirBuffer.clear();
     std::error_code ec;

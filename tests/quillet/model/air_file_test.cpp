@@ -211,6 +211,19 @@ TEST_F(AirSaveTest, FailingSaveLeavesFileBackupsAndModifiedAsTheyWere) {
   EXPECT_EQ(messages.shown().size(), 1u);
 }
 
+TEST_F(AirSaveTest, AReadOnlyFileIsNotReplaced) {
+  writeWithTime(folder / "Plane.air", record(0x0401, "A"), 3);
+  openAndEdit('B');
+  fs::permissions(folder / "Plane.air", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(SaveAirFile());
+  EXPECT_TRUE(Modified);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.shown()[0].text.find("read-only"), std::string::npos);
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"Plane.air"});
+  EXPECT_EQ(testing_support::readFile(folder / "Plane.air"), record(0x0401, "A"));
+  fs::permissions(folder / "Plane.air", fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(AirSaveTest, UnreadableFileEmptiesTheTableSoNothingOfTheLastFileIsSaved) {
   ScanAirBytes(record(0x0401, "A"));
   Modified = true;
