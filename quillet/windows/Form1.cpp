@@ -659,6 +659,10 @@ void TForm1::MRU1Click() {
   CommitOpenEditor();
   // Unsaved changes are offered for saving here as at Open.
   if (!askSaveChanges()) return;
+  openByName();
+}
+
+void TForm1::openByName() {
   sims_.SimName = "FS98";
   sims_.SimFolder = sims_.FS98Folder;
   sims_.ScanAircraft();
@@ -710,10 +714,15 @@ void TForm1::MRU1Click() {
   fillValues();
 }
 
-void TForm1::KWMRUListSelect(const std::string& path) {
+bool TForm1::KWMRUListSelect(const std::string& path) {
+  CommitOpenEditor();
+  // Asked before the open file goes on the list: after Cancel the list, its
+  // picked entry and the open document stay as they were.
+  if (!askSaveChanges()) return false;
   touchOpenFile();
   OpenFileName = path;
-  MRU1Click();
+  openByName();
+  return true;
 }
 
 void TForm1::SaveClick() {

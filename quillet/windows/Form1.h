@@ -48,7 +48,9 @@ class TForm1 : public QMainWindow {
   void SaveAsClick();
   void ExitClick();
   void MRU1Click();  // open by name: the file in OpenFileName
-  void KWMRUListSelect(const std::string& path);
+  // A recently-used entry picked: false when the user cancelled, so the
+  // list keeps the entry.
+  bool KWMRUListSelect(const std::string& path);
   void FlightSim98Click();
   void FlightSim2000Click();
   void CombatFlightSimClick();
@@ -173,6 +175,8 @@ class TForm1 : public QMainWindow {
   // previous document changes and false is returned.
   bool adoptAirFile(const std::filesystem::path& file);
   bool LoadControlFile();
+  // MRU1Click after its question about unsaved changes.
+  void openByName();
   void optionClick(const char* simName);
   void focusChanged(QWidget* old, QWidget* now);
   int radioItemIndex() const;

@@ -126,8 +126,8 @@ RecentFilesMenu::RecentFilesMenu(TForm1& form) : form_(form), menus_(&form), lis
   list_.MaxItems = 5;
   list_.setMenuKind(mkInsertWithSeparator);
   list_.setRootMenuItem(menus_.wrap(form.SaveAs));
-  list_.OnSelect = [this](TKWMostRecentlyUsedList&, const std::string& item, bool&) {
-    form_.KWMRUListSelect(item);
+  list_.OnSelect = [this](TKWMostRecentlyUsedList&, const std::string& item, bool& opened) {
+    opened = form_.KWMRUListSelect(item);
   };
   list_.Loaded();
 

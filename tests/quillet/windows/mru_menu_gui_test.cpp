@@ -9,6 +9,7 @@
 
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
+#include "quillet/model/value_codec.h"
 #include "quillet/windows/Form1.h"
 #include "tests/quillet/windows/quillet_fixture.h"
 
@@ -156,6 +157,24 @@ TEST_F(RecentFilesWindowTest, TheFileMenuShowsRecentAircraftAfterARestart) {
   EXPECT_EQ(testing_support::readFile(programFolder() / "quillet.ini"),
             "Count=2\n0=" + spit + "\n1=" + cub + "\n");
   EXPECT_TRUE(messages_.texts().empty());
+  deleteDeferred();
+}
+
+TEST_F(RecentFilesWindowTest, AnEntryPickedAndThenCancelledStaysListed) {
+  const std::string spit = air("Spit", "spit"), cub = air("Cub", "cub");
+  testing_support::writeFile(programFolder() / "quillet.ini", "Count=1\n0=" + spit + "\n");
+  quillet::TForm1 form;
+  quillet::RecentFilesMenu recent(form);
+  form.OpenFileName = cub;
+  form.show();
+  quillet::Modified = true;  // unsaved changes to the Cub
+  messages_.answer(platform::MsgCancel);
+  itemNamed(*form.File1, "&0 " + spit)->trigger();
+  EXPECT_EQ(messages_.texts(), Names{"Save changes to file?"});
+  EXPECT_EQ(quillet::AirFileName, cub);
+  EXPECT_EQ(recent.KWMRUList().Items(), Names{spit});  // neither dropped nor joined by the open file
+  quillet::Modified = false;
+  form.close();
   deleteDeferred();
 }
 
