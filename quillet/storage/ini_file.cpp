@@ -141,7 +141,11 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     return;
   }
   if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
-  lines_.push_back({"[" + std::string(section) + "]", ending});
+  // Appended piece by piece: "[" + string draws a false overlap warning
+  // from GCC 12 in release builds.
+  std::string header(1, '[');
+  header.append(section).push_back(']');
+  lines_.push_back({std::move(header), ending});
   lines_.push_back(keyText);
 }
 

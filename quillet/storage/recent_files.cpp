@@ -27,7 +27,11 @@ constexpr std::string_view kAccelerators = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ
 std::string MruCaption(std::string_view text, uint32_t position, bool numbered) {
   // Accelerators run 0 to 9, then A to Y; from position 35 on the text stands alone.
   if (!numbered || position >= 35) return std::string(text);
-  return "&" + std::string(1, kAccelerators[position]) + " " + std::string(text);
+  // Appended piece by piece (a literal + string draws a false overlap
+  // warning from GCC 12 in release builds).
+  std::string caption{'&', kAccelerators[position], ' '};
+  caption.append(text);
+  return caption;
 }
 
 void AddAt(int index, MruMenuItem* item, bool inside, MruMenuItem* anchor) {
