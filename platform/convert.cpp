@@ -22,12 +22,21 @@ int hexValue(char c) {
 
 }  // namespace
 
+namespace {
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
+std::string quotedMessage(std::string_view text, std::string_view rest) {
+  std::string message(1, '\'');
+  message.append(text).append(rest);
+  return message;
+}
+}  // namespace
+
 std::string invalidIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  return quotedMessage(text, "' is not a valid integer value");
 }
 
 std::string invalidFloatMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
+  return quotedMessage(text, "' is not a valid floating point value");
 }
 
 bool TryStrToInt(std::string_view text, int32_t& value) {

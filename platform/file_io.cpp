@@ -71,8 +71,10 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
   std::random_device seed;
   std::mt19937_64 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temp = folder / ("." + target.filename().string() + "." +
-                                    std::to_string(random() % 1000000000ull) + ".tmp");
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(1, '.');
+    name.append(std::to_string(random() % 1000000000ull)).append(".tmp");
+    const fs::path temp = folder / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;

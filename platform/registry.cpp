@@ -379,7 +379,13 @@ void dump(std::string& out, const Key& key, std::vector<std::string>& path) {
     }
     out += "\n[" + escape(joined, "[]") + "] " + std::to_string(std::time(nullptr)) + "\n";
     for (const auto& value : key.values) {
-      out += value.name.empty() ? "@" : "\"" + escape(value.name, "\"") + "\"";
+      if (value.name.empty()) {
+        out += '@';
+      } else {
+        out += '"';
+        out += escape(value.name, "\"");
+        out += '"';
+      }
       if (value.type == RegistryValue::Type::Dword) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%08x", value.dword);
