@@ -1,6 +1,7 @@
 #include "platform/controls/mdi_child.h"
 
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QMdiArea>
 
 namespace platform {
@@ -29,6 +30,16 @@ void MdiChildWindow::changeEvent(QEvent* event) {
     // Still the normal geometry: the base class moves the window afterwards.
     const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized))) normal_ = geometry();
+  } else if (event->type() == QEvent::EnabledChange) {
+    // The style draws a disabled child's title bar like an enabled one: fade
+    // it, so a window that cannot be used also looks so.
+    if (isEnabled()) {
+      setGraphicsEffect(nullptr);
+    } else {
+      auto* faded = new QGraphicsOpacityEffect(this);
+      faded->setOpacity(0.45);
+      setGraphicsEffect(faded);
+    }
   }
   QMdiSubWindow::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 
@@ -46,6 +47,17 @@ TEST_F(MdiFixture, DisabledWindowIsRestoredFromCode) {
   windows[2]->showNormal();
   EXPECT_FALSE(windows[2]->isMinimized());
   EXPECT_FALSE(windows[2]->isEnabled());
+}
+
+TEST_F(MdiFixture, DisabledWindowLooksFadedUntilEnabledAgain) {
+  auto shot = [&] { return area.viewport()->grab(windows[2]->geometry()).toImage(); };
+  const QImage enabled = shot();
+  windows[2]->setEnabled(false);
+  QApplication::processEvents();
+  EXPECT_NE(shot(), enabled);
+  windows[2]->setEnabled(true);
+  QApplication::processEvents();
+  EXPECT_EQ(shot(), enabled);
 }
 
 TEST_F(MdiFixture, ArrangeIconsLinesThemUpAlongTheBottom) {
