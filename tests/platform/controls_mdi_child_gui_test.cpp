@@ -49,7 +49,9 @@ TEST_F(MdiFixture, DisabledWindowIsRestoredFromCode) {
   EXPECT_FALSE(windows[2]->isEnabled());
 }
 
-TEST_F(MdiFixture, DisabledWindowLooksFadedUntilEnabledAgain) {
+TEST_F(MdiFixture, DisabledIconLooksFadedUntilEnabledAgain) {
+  windows[2]->showMinimized();
+  QApplication::processEvents();
   auto shot = [&] { return area.viewport()->grab(windows[2]->geometry()).toImage(); };
   const QImage enabled = shot();
   windows[2]->setEnabled(false);
