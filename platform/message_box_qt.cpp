@@ -65,7 +65,12 @@ MsgButton QtMessages::show(const MessageRequest& request) {
   // Escape and the close box answer Cancel when there is one, else the
   // default button.
   box.setEscapeButton(cancel ? cancel : defaultButton);
+  // A box raised while the busy cursor is up (a failed open) wants the arrow
+  // for its buttons; the busy cursor comes back when the box closes.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  if (busy) QApplication::restoreOverrideCursor();
 
   QAbstractButton* clicked = box.clickedButton();
   if (!clicked) clicked = cancel ? cancel : defaultButton;

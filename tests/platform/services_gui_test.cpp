@@ -101,6 +101,20 @@ TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
             MsgYes);
 }
 
+TEST(QtMessagesTest, ArrowOverTheBoxWhileBusyAndBusyAgainAfter) {
+  BusyCursor busy;
+  MessageRequest request;
+  request.text = "MDL read error";
+  Qt::CursorShape whileUp = Qt::WaitCursor;
+  showAndAct(request, [&](QMessageBox& box) {
+    whileUp = QApplication::overrideCursor()->shape();
+    box.reject();
+  });
+  EXPECT_EQ(whileUp, Qt::ArrowCursor);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+}
+
 int pdfPageCount(const std::filesystem::path& pdf) {
   const std::string bytes = readFile(pdf);
   const std::regex page("/Type\\s*/Page[^s]");
