@@ -17,7 +17,8 @@ namespace {
 
 std::string systemMessage(int error) { return std::strerror(error); }
 
-// Writes all of `bytes` to `fd`; false on a failed or short write.
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -33,8 +34,6 @@ bool writeAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-}  // namespace
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

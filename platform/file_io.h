@@ -29,6 +29,10 @@ void replaceFile(const std::filesystem::path& from,
 void copyFileKeepTimes(const std::filesystem::path& from,
                        const std::filesystem::path& to);
 
+// Writes all of `bytes` to an open descriptor, going on after interruptions
+// and short writes; false when the system fails or makes no progress.
+bool writeAll(int fd, std::string_view bytes);
+
 // Removes a file if it exists; never raises.
 void removeFileQuietly(const std::filesystem::path& path) noexcept;
 

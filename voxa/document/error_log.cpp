@@ -12,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/locale.h"
+#include "platform/file_io.h"
 #include "platform/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -34,19 +35,6 @@ fs::path tempPath() { return platform::programFolder() / kTempName; }
 
 std::string systemMessage(int error) { return std::strerror(error); }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // Appends `line` to an existing regular log without following a link.
 // Returns false (errno set) when the log cannot be opened that way; raises
 // FileError when the write itself fails, after cutting off any partial line so
@@ -60,7 +48,7 @@ bool appendToLog(const fs::path& log, std::string_view line) {
     errno = EINVAL;
     return false;
   }
-  const bool written = writeAll(fd, line);
+  const bool written = platform::writeAll(fd, line);
   const int saved = errno;
   if (!written && ::ftruncate(fd, info.st_size) != 0) {
     // Nothing more can be done; the error below is what the caller sees.
@@ -98,7 +86,7 @@ void createWith(const fs::path& path, std::string_view bytes) {
   if (fd < 0)
     throw platform::FileError("Cannot create file \"" + path.string() + "\". " +
                               systemMessage(errno));
-  const bool written = writeAll(fd, bytes);
+  const bool written = platform::writeAll(fd, bytes);
   const int saved = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
