@@ -107,10 +107,32 @@ std::string FloatToFixedText(double value, int precision, int digits) {
     }
     return withLocaleSeparator(mantissa + "E" + std::to_string(exponent));
   }
-  double rounded = 0;
-  std::from_chars(sci.data(), sci.data() + sci.size(), rounded);
-  res = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, digits);
-  std::string text(buffer, res.ptr);
+  std::string text;
+  // Decimals the precision reaches. Where the decimals asked for go further,
+  // they show the precision's digits and then zeros: re-reading the rounded
+  // number as a double would show its binary tail there (100000000.1 as
+  // 100000000.09999999).
+  const int reached = precision - 1 - exponent;
+  if (reached >= digits) {
+    res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    text.assign(buffer, res.ptr);
+  } else {
+    std::string significant;  // the precision's digits, without sign and point
+    for (const char c : sci.substr(0, e))
+      if (isDigit(c)) significant += c;
+    if (value < 0) text += '-';
+    std::string fraction;
+    if (exponent >= 0) {
+      text += significant.substr(0, static_cast<size_t>(exponent) + 1);
+      fraction = significant.substr(static_cast<size_t>(exponent) + 1);
+    } else {
+      text += '0';
+      fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + significant;
+    }
+    fraction.resize(static_cast<size_t>(digits), '0');
+    text += '.';
+    text += fraction;
+  }
   // A number that shows as zero shows without a sign.
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return withLocaleSeparator(std::move(text));
