@@ -1,5 +1,6 @@
 #include "quillet/model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -91,50 +92,62 @@ std::string FloatToFixedText(double value, int precision, int digits) {
   if (precision > 18) precision = 18;
   if (digits < 0) digits = 0;
   if (digits > 18) digits = 18;
+  // The number as eighteen significant decimal digits, then rounded once,
+  // halves away from zero, to `precision` digits or `digits` decimals,
+  // whichever ends first. Working on the digits themselves, never on a
+  // double read back, the places past the precision show zeros (100000000.1
+  // as 100000000.10000000) and a half shows rounded up (1/64 as 0.01563).
   char buffer[64];
-  // Round to `precision` significant digits first.
-  auto res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                           precision - 1);
+  const auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                 std::chars_format::scientific, 17);
   const std::string_view sci(buffer, static_cast<size_t>(res.ptr - buffer));
   const size_t e = sci.find('e');
-  const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-  if (value != 0 && exponent + 1 > precision) {
-    // Too many whole digits: scientific, trailing zeros of the mantissa dropped.
-    std::string mantissa(sci.substr(0, e));
-    if (mantissa.find('.') != std::string::npos) {
-      while (mantissa.back() == '0') mantissa.pop_back();
-      if (mantissa.back() == '.') mantissa.pop_back();
+  int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());  // of the first digit
+  std::string significant;
+  for (const char c : sci.substr(0, e))
+    if (isDigit(c)) significant += c;
+  const int kept = std::min(precision, exponent + 1 + digits);
+  if (kept < 0 || (kept == 0 && significant[0] < '5')) {
+    significant.clear();  // rounds to zero
+  } else if (kept == 0) {
+    significant = "1";  // rounds up to one unit of the last decimal
+    exponent = -digits;
+  } else {
+    const bool up = static_cast<size_t>(kept) < significant.size() && significant[static_cast<size_t>(kept)] >= '5';
+    significant.resize(static_cast<size_t>(kept));
+    if (up) {
+      size_t i = significant.size();
+      while (i > 0 && significant[i - 1] == '9') significant[--i] = '0';
+      if (i == 0) {
+        significant.insert(significant.begin(), '1');
+        significant.pop_back();
+        ++exponent;
+      } else {
+        ++significant[i - 1];
+      }
     }
+  }
+  while (!significant.empty() && significant.back() == '0') significant.pop_back();
+  if (significant.empty()) exponent = 0;
+  const std::string sign = value < 0 && !significant.empty() ? "-" : "";
+  if (exponent + 1 > precision) {
+    // Too many whole digits: scientific, without trailing zeros.
+    std::string mantissa = sign + significant.substr(0, 1);
+    if (significant.size() > 1) mantissa += "." + significant.substr(1);
     return withLocaleSeparator(mantissa + "E" + std::to_string(exponent));
   }
-  std::string text;
-  // Decimals the precision reaches. Where the decimals asked for go further,
-  // they show the precision's digits and then zeros: re-reading the rounded
-  // number as a double would show its binary tail there (100000000.1 as
-  // 100000000.09999999).
-  const int reached = precision - 1 - exponent;
-  if (reached >= digits) {
-    res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
-    text.assign(buffer, res.ptr);
-  } else {
-    std::string significant;  // the precision's digits, without sign and point
-    for (const char c : sci.substr(0, e))
-      if (isDigit(c)) significant += c;
-    if (value < 0) text += '-';
-    std::string fraction;
-    if (exponent >= 0) {
-      text += significant.substr(0, static_cast<size_t>(exponent) + 1);
-      fraction = significant.substr(static_cast<size_t>(exponent) + 1);
-    } else {
-      text += '0';
-      fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + significant;
-    }
-    fraction.resize(static_cast<size_t>(digits), '0');
+  // The digit at the place of 10^power, zero where none was kept.
+  auto digitAt = [&](int power) {
+    const int index = exponent - power;
+    return index >= 0 && index < static_cast<int>(significant.size()) ? significant[static_cast<size_t>(index)]
+                                                                       : '0';
+  };
+  std::string text = sign;
+  for (int power = std::max(exponent, 0); power >= 0; --power) text += digitAt(power);
+  if (digits > 0) {
     text += '.';
-    text += fraction;
+    for (int power = -1; power >= -digits; --power) text += digitAt(power);
   }
-  // A number that shows as zero shows without a sign.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return withLocaleSeparator(std::move(text));
 }
 
