@@ -1,6 +1,5 @@
 #include "platform/controls/tab_control.h"
 
-#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -22,11 +21,9 @@ class SilentScope {
 }  // namespace
 
 TabControl::TabControl(QWidget* parent, TabsAt at)
-    : QWidget(parent), bar_(new QTabBar(this)), page_(new QWidget(this)) {
-  bar_->setShape(at == TabsAt::Top ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
-  bar_->setExpanding(false);
-  bar_->setUsesScrollButtons(true);
-  bar_->setDrawBase(true);
+    : QWidget(parent),
+      bar_(new TabStrip(at == TabsAt::Top ? TabStrip::Shape::North : TabStrip::Shape::South, this)),
+      page_(new QWidget(this)) {
   // Clicks give the strip the focus, so the arrow keys then move the tab.
   bar_->setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
@@ -39,9 +36,9 @@ TabControl::TabControl(QWidget* parent, TabsAt at)
     layout->addWidget(page_, 1);
     layout->addWidget(bar_);
   }
-  connect(bar_, &QTabBar::currentChanged, this, &TabControl::userSelected);
+  connect(bar_, &TabStrip::currentChanged, this, &TabControl::userSelected);
   // A click on the tab that is already current still selects it for the user.
-  connect(bar_, &QTabBar::tabBarClicked, this, [this](int index) {
+  connect(bar_, &TabStrip::tabBarClicked, this, [this](int index) {
     if (silent_ == 0 && index >= 0 && index == bar_->currentIndex() && index_ != index) {
       index_ = index;
       emit changed();
@@ -73,29 +70,20 @@ void TabControl::addTab(const QString& text) {
   SilentScope silent(silent_);
   bar_->addTab(text);
   if (bar_->count() == 1) index_ = 0;
-  tabsChanged();
 }
 
 void TabControl::setTabs(const QStringList& texts) {
   SilentScope silent(silent_);
   const int keep = index_;
-  while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
+  bar_->clear();
   for (const QString& text : texts) bar_->addTab(text);
   setTabIndex(keep);
-  tabsChanged();
 }
 
 void TabControl::clearTabs() {
   SilentScope silent(silent_);
-  while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
+  bar_->clear();
   index_ = -1;
-  tabsChanged();
-}
-
-void TabControl::tabsChanged() {
-  // A tab bar changed while its window is hidden (an icon) does not tell the
-  // layout its new height; without this the strip stays 0 pixels high.
-  bar_->updateGeometry();
 }
 
 void TabControl::userSelected(int index) {

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QTabBar;
+#include "platform/controls/tab_strip.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ class TabControl : public QWidget {
 
   // The page under the tabs, parent of the controls of the current entry.
   QWidget* page() const { return page_; }
-  QTabBar* tabBar() const { return bar_; }
+  TabStrip* tabBar() const { return bar_; }
 
   int count() const;
   QString tabText(int index) const;
@@ -44,9 +44,8 @@ class TabControl : public QWidget {
 
  private:
   void userSelected(int index);
-  void tabsChanged();
 
-  QTabBar* bar_;
+  TabStrip* bar_;
   QWidget* page_;
   int index_ = -1;
   int silent_ = 0;

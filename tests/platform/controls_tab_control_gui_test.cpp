@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTabBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "platform/controls/tab_control.h"
+#include "platform/controls/tab_strip.h"
 
 namespace {
 
@@ -106,6 +106,28 @@ TEST_F(TabFixture, WheelRunsHandler) {
   QApplication::sendEvent(tabs.tabBar(), &wheel);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(tabs.tabIndex(), 1);
+}
+
+// A profile may make a window add a tab per line of the file; adding them
+// must stay linear, or opening such a file hangs the editor.
+TEST_F(TabFixture, ManyTabsAreAddedQuickly) {
+  constexpr int kTabs = 20000;
+  addTabs(kTabs);
+  QApplication::processEvents();
+  ASSERT_EQ(tabs.count(), kTabs);
+  EXPECT_EQ(tabs.tabText(0), "0");
+  EXPECT_EQ(tabs.tabText(kTabs - 1), QString::number(kTabs - 1));
+  EXPECT_EQ(tabs.tabIndex(), 0);
+  EXPECT_EQ(tabs.tabBar()->currentIndex(), 0);
+  EXPECT_EQ(changes, 0);
+  // Selecting the last tab scrolls it into view, where the user can click
+  // its neighbour.
+  tabs.setTabIndex(kTabs - 1);
+  const QRect last = tabs.tabBar()->tabRect(kTabs - 1);
+  EXPECT_TRUE(tabs.tabBar()->rect().contains(last)) << "the current tab is in view";
+  click(tabs.tabBar(), tabs.tabBar()->tabRect(kTabs - 2).center());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tabs.tabIndex(), kTabs - 2);
 }
 
 TEST(TabControl, TabsAddedWhileHiddenShowWhenShown) {

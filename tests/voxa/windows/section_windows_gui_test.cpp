@@ -2,9 +2,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QTableWidget>
 
+#include "platform/controls/tab_strip.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/document.h"
 #include "voxa/document/dp_file.h"
@@ -66,7 +66,7 @@ TEST_F(FrameTest, SubListsFollowTheCurrentEntry) {
   EXPECT_EQ(FormBOX->TabControlBOXMAP->tabs(), (QStringList{"0"}));
   EXPECT_TRUE(FormBOX->LabelNOBOXMAP->isHidden());
   // The user picks box 0.
-  QTabBar* bar = FormBOX->TabControlBOX->tabBar();
+  platform::TabStrip* bar = FormBOX->TabControlBOX->tabBar();
   FormBOX->showNormal();
   QApplication::processEvents();
   const QPoint at = bar->tabRect(0).center();
