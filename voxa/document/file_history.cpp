@@ -1,5 +1,7 @@
 #include "voxa/document/file_history.h"
 
+#include <cstddef>
+
 #include "platform/codepage.h"
 
 namespace voxa {
@@ -34,9 +36,37 @@ void AddToHistory(const std::string& path) {
   FileHistory[0] = path;
 }
 
+namespace {
+
+// Byte offsets where the characters of a UTF-8 text start; empty when the
+// text is not UTF-8.
+std::vector<size_t> utf8CharacterStarts(const std::string& text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return {};
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return {};
+    starts.push_back(i);
+    i += length;
+  }
+  return starts;
+}
+
+}  // namespace
+
 std::string HistoryCaption(const std::string& entry) {
-  if (entry.size() <= 25) return entry;
-  return entry.substr(0, 5) + "..." + entry.substr(entry.size() - 17);
+  // Counted in characters: a host path is UTF-8, and a cut must not split
+  // one of its characters. Other texts are code-page text, a byte each.
+  std::vector<size_t> starts = utf8CharacterStarts(entry);
+  if (starts.empty() && !entry.empty()) {
+    starts.resize(entry.size());
+    for (size_t i = 0; i < entry.size(); ++i) starts[i] = i;
+  }
+  if (starts.size() <= 25) return entry;
+  return entry.substr(0, starts[5]) + "..." + entry.substr(starts[starts.size() - 17]);
 }
 
 }  // namespace voxa

@@ -15,7 +15,8 @@ extern int HistoryMax;  // 5, set before the settings are read
 void AddToHistory(const std::string& path);
 
 // The menu caption of an entry: itself up to 25 characters, else its first 5
-// characters, "..." and its last 17.
+// characters, "..." and its last 17. A UTF-8 entry counts its characters, any
+// other entry its bytes.
 std::string HistoryCaption(const std::string& entry);
 
 }  // namespace voxa

@@ -182,6 +182,18 @@ TEST_F(Document, HistoryCaptions) {
   EXPECT_EQ(HistoryCaption("/home/user/aircraft/abc.dp"), "/home...r/aircraft/abc.dp");
   EXPECT_EQ(HistoryCaption("012345678901234567890123456789"), "01234...34567890123456789");
   EXPECT_EQ(HistoryCaption("012345678901234567890123456789").size(), 25u);
+  // A host path in UTF-8 counts characters, never cutting one in two.
+  auto repeat = [](const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  const std::string umlaut = "\xC3\xA4";
+  EXPECT_EQ(HistoryCaption(repeat(umlaut, 25)), repeat(umlaut, 25));
+  EXPECT_EQ(HistoryCaption("/h\xC3\xA4user/" + repeat("x", 18) + "/\xC3\xBC.dp"),
+            "/h\xC3\xA4us..." + repeat("x", 12) + "/\xC3\xBC.dp");
+  // Code-page text (not UTF-8) counts bytes.
+  EXPECT_EQ(HistoryCaption(repeat("\xE4", 30)), repeat("\xE4", 5) + "..." + repeat("\xE4", 17));
 }
 
 }  // namespace
