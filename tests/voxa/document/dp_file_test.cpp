@@ -116,8 +116,113 @@ TEST_F(DpFile, GoldenKind2AndKind1) {
   expectGolden(FormatDPText("2"), "sample_kind2.dp");
   buildSample();
   expectGolden(FormatDPText("1"), "sample_kind1.dp");
+  // Only the exact text "2" is kind 2: "2000" and "2 " write the reduced form.
+  for (const char* kind : {"2000", "2 "}) {
+    SCOPED_TRACE(kind);
+    buildSample();
+    EXPECT_EQ(FormatDPText(kind), readFile(goldenPath("sample_kind1.dp")));
+  }
   // Blank comment lines are dropped from the document itself.
   EXPECT_EQ(RemLines, (std::vector<std::string>{"; Sample profile", "; second line"}));
+}
+
+// A kind "2" profile typed line by line from the format, not by our writer:
+// it reads into the expected tables and is written back byte for byte.
+TEST_F(DpFile, HandWrittenKind2ProfileReadsAndWritesBack) {
+  const std::string hand =
+      "; Hand-made profile\r\n"
+      "; two comment lines\r\n"
+      "\r\n"
+      "[BOXES]\r\n"
+      "box.0=%box_name.0%,-1.5,0,2,1.5,0.8,3.1,1,2\r\n"
+      "box.1=%box_name.1%,-0.5,-0.25,-6,0.5,0.75,-4,120\r\n"
+      "\r\n"
+      "[SYSTEMS]\r\n"
+      "system.0=%system_name.0%,100,1\r\n"
+      "system.1=%system_name.1%,50,2\r\n"
+      "\r\n"
+      "[BOXMAPS.0]\r\n"
+      "; Box = Nose\r\n"
+      "boxmap.0=60,1\r\n"
+      "boxmap.1=40,2\r\n"
+      "\r\n"
+      "[BOXMAPS.1]\r\n"
+      "; Box = Tail gun\r\n"
+      "boxmap.0=100,2\r\n"
+      "\r\n"
+      "[EFFECTS.0]\r\n"
+      "; System = Engine\r\n"
+      "Location = 0.0001,-2.5E20,1E-5\r\n"
+      "effect.0=50,Smoke,1,2\r\n"
+      "effect.1=20,LIBRARY,fx_fire,\r\n"
+      "effect.2=10,Fire,,3\r\n"
+      "effect.3=5,Explosion,,\r\n"
+      "\r\n"
+      "[EFFECTS.1]\r\n"
+      "; System = Gunner\r\n"
+      "\r\n"
+      "[GUNSTATIONS]\r\n"
+      "; Gunner\r\n"
+      "gunstation.0=1,2,2,0.06,850,2.5,0.01,600,3,20,1d1*8,-1.25,0.3,1.75,1.5,0,-90,30,30,45,10,"
+      "1.2E-5\r\n"
+      "\r\n"
+      "[guns.0]\r\n"
+      "gun.0=500,0.1,0,0.2,0,1.5,1,400\r\n"
+      "gun.1=250,-0.1,0,0.2,0,-1.5,0,-1\r\n"
+      "\r\n"
+      "[HARDPOINTS]\r\n"
+      "mount.0=1,-0.5,2\r\n"
+      "mount.1=-1,0.333333333333333,100000000000000\r\n"
+      "\r\n"
+      "[PAYLOADS]\r\n"
+      "payload.0=%payload_name.0%\r\n"
+      "\r\n"
+      "[PAYLOAD.0]\r\n"
+      "; Payload = Bombs\r\n"
+      "mount.1=wep_bomb, 1, 2\r\n"
+      "mount.0=wep_bomb, 0, -3\r\n"
+      "\r\n"
+      "[MISC_DATA]\r\n"
+      "stall_speed=50\r\n"
+      "\r\n"
+      "[STRINGS]\r\n"
+      "\"box_name.0\"=Nose\r\n"
+      "\"box_name.1\"=Tail gun\r\n"
+      "\"system_name.0\"=Engine\r\n"
+      "\"system_name.1\"=Gunner\r\n"
+      "\"payload_name.0\"=Bombs\r\n"
+      "\r\n"
+      "; Voxa Version 1.10\r\n";
+  readText(hand);
+
+  EXPECT_EQ(RemLines, (std::vector<std::string>{"; Hand-made profile", "; two comment lines", ""}));
+  EXPECT_EQ(DataBOXES, (std::vector<RECBOX>{{"Nose", -1.5, 0, 2, 1.5, 0.8, 3.1},
+                                            {"Tail gun", -0.5, -0.25, -6, 0.5, 0.75, -4}}));
+  for (int k = 1; k <= BoxNumberCount; ++k) {
+    const char* expected = k == 1 || k == 2 ? "0" : k == 120 ? "1" : "";
+    EXPECT_EQ(BOXNORefs[k], expected) << k;
+  }
+  EXPECT_EQ(DataBOXMAPS, (std::vector<std::vector<TBoxMapRec>>{{{60, 1}, {40, 2}}, {{100, 2}}}));
+  EXPECT_EQ(DataSYSTEMS, (std::vector<RECSYSTEM>{{100, 1, "Engine", true, 0.0001, -2.5e20, 1e-5},
+                                                 {50, 2, "Gunner", false, 0, 0, 0}}));
+  EXPECT_EQ(DataEFFECTS, (std::vector<std::vector<RECEFFECT>>{{{50, "Smoke", 1, 2, ""},
+                                                                {20, "LIBRARY", 0, 0, "fx_fire"},
+                                                                {10, "Fire", 0, 3, ""},
+                                                                {5, "Explosion", 0, 0, ""}},
+                                                               {}}));
+  EXPECT_EQ(DataGUNSTATIONS, std::vector<RECGUNSTATION>{station(2, "1d1*8")});
+  EXPECT_EQ(DataGUNS, (std::vector<std::vector<TGunRec>>{
+                          {{500, 0.1, 0, 0.2, 0, 1.5, 1, 400}, {250, -0.1, 0, 0.2, 0, -1.5, 0, -1}}}));
+  EXPECT_EQ(DataHARDPOINTS,
+            (std::vector<THardPointRec>{{1, -0.5, 2}, {-1, 0.333333333333333, 1e14}}));
+  EXPECT_EQ(DataPLNAMES, std::vector<RECPAYLOAD>{{"Bombs"}});
+  EXPECT_EQ(DataPAYLOADS,
+            (std::vector<std::vector<RECPAYLD>>{{{1, "wep_bomb", 1, 2}, {0, "wep_bomb", 0, -3}}}));
+  EXPECT_EQ(MiscLines, std::vector<std::string>{"stall_speed=50"});
+
+  const fs::path out = folder / "out.dp";
+  ASSERT_TRUE(WriteDPFile(out.string(), windows));
+  EXPECT_EQ(readFile(out), hand);
 }
 
 TEST_F(DpFile, Kind2RoundTripKeepsTablesExceptWhatTheFormatLoses) {
