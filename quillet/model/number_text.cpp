@@ -110,7 +110,7 @@ std::string FloatToFixedText(double value, int precision, int digits) {
   if (kept < 0 || (kept == 0 && significant[0] < '5')) {
     significant.clear();  // rounds to zero
   } else if (kept == 0) {
-    significant = "1";  // rounds up to one unit of the last decimal
+    significant.assign(1, '1');  // rounds up to one unit of the last decimal
     exponent = -digits;
   } else {
     const bool up = static_cast<size_t>(kept) < significant.size() && significant[static_cast<size_t>(kept)] >= '5';
@@ -133,7 +133,7 @@ std::string FloatToFixedText(double value, int precision, int digits) {
   if (exponent + 1 > precision) {
     // Too many whole digits: scientific, without trailing zeros.
     std::string mantissa = sign + significant.substr(0, 1);
-    if (significant.size() > 1) mantissa += "." + significant.substr(1);
+    if (significant.size() > 1) mantissa.append(1, '.').append(significant, 1);
     return withLocaleSeparator(mantissa + "E" + std::to_string(exponent));
   }
   // The digit at the place of 10^power, zero where none was kept.
