@@ -455,10 +455,7 @@ void TFormMAIN::UpdateHistoryMenu() {
   for (QAction* entry : history_) entry->setVisible(false);
   QString last;
   for (size_t k = 0; k < FileHistory.size() && k < history_.size(); ++k) {
-    // The 25-character rule counted in characters as shown, so that a cut
-    // never splits a multi-byte character of a host path.
-    const QString path = PathForScreen(FileHistory[k]);
-    last = path.size() <= 25 ? path : path.left(5) + "..." + path.right(17);
+    last = PathForScreen(HistoryCaption(FileHistory[k]));
     history_[k]->setText(menuText(last));
     history_[k]->setVisible(true);
   }
