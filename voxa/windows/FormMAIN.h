@@ -58,6 +58,11 @@ class TFormMAIN : public QMainWindow, public DocumentWindows {
   void WinOPENClick();
   void WinCLOSEClick();
   void WinARRANGEClick();
+  // Edit and Help menus, and the Armaments dialog's Add.
+  void EditArmClick();
+  void ActionAddARMExecute();
+  void EditScaleClick();
+  void Version1Click();
   // The application's hint handler: the long part of the hint to the status line.
   void ShowLongHint(const QString& hint);
 

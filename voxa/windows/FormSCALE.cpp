@@ -1,0 +1,174 @@
+#include "voxa/windows/FormSCALE.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/controls/hints.h"
+#include "platform/error_box.h"
+#include "platform/messages.h"
+#include "voxa/document/document.h"
+#include "voxa/document/number_text.h"
+#include "voxa/document/scale_commands.h"
+#include "voxa/windows/FormBP.h"
+#include "voxa/windows/forms.h"
+
+namespace voxa {
+
+double ScaleFactor = 1.0;
+
+namespace {
+
+QLabel* boldLabel(const QString& text, QWidget* parent, int sizeStep = 0) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  if (sizeStep) font.setPointSize(font.pointSize() + sizeStep);
+  label->setFont(font);
+  return label;
+}
+
+// The scaled values of the entries on show go into their edits, whose change
+// handlers store them again; then the Blue Print draws its view again.
+void ShowScaledEntries() {
+  if (FormBP) FormBP->FormResize();
+}
+
+QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setArrowType(type);
+  button->setAutoRepeat(true);
+  button->setFixedSize(18, 12);
+  return button;
+}
+
+}  // namespace
+
+TFormSCALE::TFormSCALE(QWidget* parent) : ModalDialog(parent) {
+  setObjectName("FormSCALE");
+  setWindowTitle("Change Scale");
+  auto* layout = new QVBoxLayout(this);
+  Label2 = boldLabel("Be careful !!", this, 4);
+  Label2->setStyleSheet("color: red");
+  Label3 = boldLabel("You cannot UNDO", this);
+  Label4 = boldLabel("this operation.", this);
+  for (QLabel* label : {Label2, Label3, Label4}) layout->addWidget(label, 0, Qt::AlignHCenter);
+
+  auto* row = new QHBoxLayout;
+  Label1 = boldLabel("X", this);
+  MaskEditSCALE = new QLineEdit(this);
+  MaskEditSCALE->setObjectName("MaskEditSCALE");
+  MaskEditSCALE->setFixedWidth(MaskEditSCALE->fontMetrics().horizontalAdvance("0.00") + 16);
+  platform::setHint(MaskEditSCALE,
+                    "Change Size|Change BOX size and GUNS offset according to this scale.");
+  SpinButton1 = new QWidget(this);
+  SpinButton1->setObjectName("SpinButton1");
+  auto* arrows = new QVBoxLayout(SpinButton1);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  SpinButton1Up = arrow(Qt::UpArrow, "SpinButton1Up", SpinButton1);
+  SpinButton1Down = arrow(Qt::DownArrow, "SpinButton1Down", SpinButton1);
+  arrows->addWidget(SpinButton1Up);
+  arrows->addWidget(SpinButton1Down);
+  Label5 = new QLabel("(Range 0.5 - 5.0)", this);
+  row->addStretch();
+  row->addWidget(Label1);
+  row->addWidget(MaskEditSCALE);
+  row->addWidget(SpinButton1);
+  row->addWidget(Label5);
+  row->addStretch();
+  layout->addLayout(row);
+
+  auto* buttons = new QHBoxLayout;
+  ButtonCAN = new QPushButton("Cancel", this);
+  ButtonCAN->setObjectName("ButtonCAN");
+  ButtonCAN->setAutoDefault(false);
+  ButtonOK = new QPushButton("OK", this);
+  ButtonOK->setObjectName("ButtonOK");
+  ButtonOK->setDefault(true);
+  buttons->addStretch();
+  buttons->addWidget(ButtonCAN);
+  buttons->addWidget(ButtonOK);
+  layout->addLayout(buttons);
+
+  connect(SpinButton1Up, &QToolButton::clicked, this,
+          platform::guard([this](bool) { SpinButton1UpClick(); }));
+  connect(SpinButton1Down, &QToolButton::clicked, this,
+          platform::guard([this](bool) { SpinButton1DownClick(); }));
+  connect(ButtonOK, &QPushButton::clicked, this, platform::guard([this](bool) { ButtonOKClick(); }));
+  connect(ButtonCAN, &QPushButton::clicked, this, platform::guard([this](bool) { ButtonCANClick(); }));
+}
+
+double TFormSCALE::factorFromEdit() const {
+  // Raises the conversion error when a digit place is empty.
+  return TextToReal(MaskEditSCALE->text().toStdString());
+}
+
+void TFormSCALE::showFactor(double factor) { ShowFactorText(MaskEditSCALE, RealToText(factor)); }
+
+void ShowFactorText(QLineEdit* edit, const std::string& text) {
+  // A digit place the text leaves empty shows "0" ("1" as "1.0"), as the
+  // value reads the same.
+  const std::string sep = GetDecimalSep();
+  std::string shown = text;
+  const size_t at = shown.find(sep);
+  if (at == std::string::npos) {
+    shown += sep + "0";
+  } else if (at + sep.size() == shown.size()) {
+    shown += "0";
+  }
+  if (shown.rfind(sep, 0) == 0) shown.insert(0, "0");
+  edit->setText(QString::fromStdString(shown));
+}
+
+void TFormSCALE::SpinButton1UpClick() {
+  const double value = factorFromEdit();
+  if (value >= 5) return;
+  ScaleFactor = value + 0.1;
+  showFactor(ScaleFactor);
+}
+
+void TFormSCALE::SpinButton1DownClick() {
+  const double value = factorFromEdit();
+  if (value <= 0.5) return;
+  ScaleFactor = value - 0.1;
+  showFactor(ScaleFactor);
+}
+
+void TFormSCALE::ButtonOKClick() {
+  const double factor = factorFromEdit();
+  if (factor == 1) return;
+  const auto refuse = [this] {
+    platform::ShowMessage("Invalid Scale.");
+    ShowFactorText(MaskEditSCALE, "1" + GetDecimalSep() + "0");
+  };
+  if (factor < 0.5 || factor > 5.0) return refuse();
+  const ScaleOutcome outcome = ScaleGeometry(factor);
+  // A profile value near the double limit would overflow: nothing scaled.
+  if (outcome == ScaleOutcome::NotFinite) return refuse();
+  ScaleFactor = factor;
+  if (outcome == ScaleOutcome::Changed) DPChanged = true;
+  ShowScaledEntries();
+  accept();
+}
+
+void TFormSCALE::ButtonCANClick() { reject(); }
+
+void RunScaleDialog(QWidget* parent) {
+  ScaleFactor = 1.0;
+  TFormSCALE dialog(parent);
+  // An optional digit, the separator as a literal kept in the text, an
+  // optional digit; a place left empty is left out of the text, so with
+  // both empty the text is no number.
+  dialog.MaskEditSCALE->setInputMask(QString::fromStdString("0\\" + GetDecimalSep() + "0; "));
+  ShowFactorText(dialog.MaskEditSCALE, RealToText(ScaleFactor));
+  dialog.ShowModal();
+}
+
+}  // namespace voxa
