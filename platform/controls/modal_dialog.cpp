@@ -27,9 +27,11 @@ bool ModalDialog::ShowModal() { return runModal(*this) == QDialog::Accepted; }
 
 void ModalDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    // A fixed border: the size the contents ask for, not resizable.
-    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed border: the size the contents ask for, not resizable (the
+    // window manager then offers no maximize either).
+    if (layout()) layout()->activate();
     adjustSize();
+    setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect frame = frameGeometry();
       frame.moveCenter(screen->availableGeometry().center());
