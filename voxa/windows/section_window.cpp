@@ -267,8 +267,15 @@ QAction* PopupItemNamed(const QMenu* menu, const char* itemName) {
   return nullptr;
 }
 
+namespace {
+unsigned redraws = 0;
+}
+
 void RedrawBluePrint() {
+  ++redraws;
   if (FormBP) FormBP->FormResize();
 }
+
+unsigned BluePrintRedraws() { return redraws; }
 
 }  // namespace voxa

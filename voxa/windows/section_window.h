@@ -219,6 +219,9 @@ QAction* PopupItemNamed(const QMenu* menu, const char* itemName);
 
 // The main window's "Blue Print" redraw (TFormBP.FormResize).
 void RedrawBluePrint();
+// How many redraws the section windows asked for so far (what a test can see
+// of a redraw without looking at the drawing).
+unsigned BluePrintRedraws();
 
 // ---------------------------------------------------------------- templates
 
