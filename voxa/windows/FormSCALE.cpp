@@ -15,8 +15,10 @@
 #include "voxa/document/document.h"
 #include "voxa/document/number_text.h"
 #include "voxa/document/scale_commands.h"
-#include "voxa/windows/FormBP.h"
+#include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormGUN.h"
 #include "voxa/windows/forms.h"
+#include "voxa/windows/section_window.h"
 
 namespace voxa {
 
@@ -36,7 +38,35 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int sizeStep = 0) {
 // The scaled values of the entries on show go into their edits, whose change
 // handlers store them again; then the Blue Print draws its view again.
 void ShowScaledEntries() {
-  if (FormBP) FormBP->FormResize();
+  if (FormBOX) {
+    const int i = FormBOX->TabControlBOX->tabIndex();
+    if (NamesEntry(i, DataBOXES.size())) {
+      const RECBOX& box = DataBOXES[static_cast<size_t>(i)];
+      ShowValue(FormBOX->EditLR1, box.LR1);
+      ShowValue(FormBOX->EditUL1, box.UL1);
+      ShowValue(FormBOX->EditFA1, box.FA1);
+      ShowValue(FormBOX->EditLR2, box.LR2);
+      ShowValue(FormBOX->EditUL2, box.UL2);
+      ShowValue(FormBOX->EditFA2, box.FA2);
+    }
+  }
+  if (FormGUN) {
+    const int i = FormGUN->TabControlGUNSTATION->tabIndex();
+    if (NamesEntry(i, DataGUNSTATIONS.size())) {
+      const RECGUNSTATION& station = DataGUNSTATIONS[static_cast<size_t>(i)];
+      ShowValue(FormGUN->EditLR, station.LR);
+      ShowValue(FormGUN->EditUL, station.UL);
+      ShowValue(FormGUN->EditFA, station.FA);
+      const int j = FormGUN->TabControlGUN->tabIndex();
+      if (NamesEntry(i, DataGUNS.size()) && NamesEntry(j, DataGUNS[static_cast<size_t>(i)].size())) {
+        const TGunRec& gun = DataGUNS[static_cast<size_t>(i)][static_cast<size_t>(j)];
+        ShowValue(FormGUN->EditLR1, gun.LR);
+        ShowValue(FormGUN->EditUL1, gun.UL);
+        ShowValue(FormGUN->EditFA1, gun.FA);
+      }
+    }
+  }
+  RedrawBluePrint();
 }
 
 QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {

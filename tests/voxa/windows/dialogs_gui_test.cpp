@@ -20,10 +20,12 @@
 #include "voxa/document/number_text.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormARM.h"
+#include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormNewARM.h"
 #include "voxa/windows/FormSCALE.h"
 #include "voxa/windows/FormVER.h"
+#include "voxa/windows/section_window.h"
 
 namespace {
 
@@ -287,10 +289,15 @@ TEST_F(Dialogs, ApplyKeepsTheStationsPartAndPivot) {
   startOnProfile();
   struct Way {
     const char* name;
+    QAction* open;
     std::function<void(TFormARM&)> apply;
   } ways[] = {
-      {"Apply", [](TFormARM& arm) { arm.ButtonApply->click(); }},
-      {"double click", [](TFormARM& arm) { doubleClick(arm.ListBox1, 0); }},
+      {"Edit menu, Apply", item("EditArm"), [](TFormARM& arm) { arm.ButtonApply->click(); }},
+      {"gun station popup, double click",
+       voxa::PopupItemNamed(voxa::FormGUN->PopupMenuGUNSTATION, "Armaments2"),
+       [](TFormARM& arm) { doubleClick(arm.ListBox1, 0); }},
+      {"gun popup, Apply", voxa::PopupItemNamed(voxa::FormGUN->PopupMenuGUN, "Armaments1"),
+       [](TFormARM& arm) { arm.ButtonApply->click(); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -302,13 +309,17 @@ TEST_F(Dialogs, ApplyKeepsTheStationsPartAndPivot) {
       way.apply(arm);
       EXPECT_FALSE(arm.isVisible()) << "Apply closes the dialog";
     });
-    item("EditArm")->trigger();
+    ASSERT_TRUE(way.open);
+    way.open->trigger();
+    EXPECT_EQ(dialogs.pending(), 0u);
     const voxa::RECGUNSTATION& after = DataGUNSTATIONS[1];
     EXPECT_EQ(after.Trigger, 2);
     EXPECT_EQ(after.Spec, 5);
     EXPECT_EQ(after.Dice, "2d4");
     EXPECT_EQ(after.Weight, 1.5);
     EXPECT_EQ(after.PartNo, 7);
+    EXPECT_EQ(voxa::FormGUN->EditDICE->text(), "2d4") << "the gun window shows the new values";
+    EXPECT_EQ(voxa::FormGUN->EditLR->text(), "-1");
     EXPECT_EQ((std::vector<double>{after.LR, after.UL, after.FA, after.Pitch, after.Left}),
               (std::vector<double>{before.LR, before.UL, before.FA, before.Pitch, before.Left}));
     EXPECT_TRUE(voxa::DPChanged);
@@ -350,7 +361,11 @@ class ScaleDialog : public Dialogs {
 
 TEST_F(ScaleDialog, TwoDoublesBoxesPivotsAndEveryGun) {
   startOnProfile();
+  selectStation(0);
+  voxa::FormGUN->TabControlGUN->setTabIndex(2);
+  voxa::FormGUN->TabControlGUNChange();
   const auto hardPoints = voxa::DataHARDPOINTS;
+  const unsigned redraws = voxa::BluePrintRedraws();
   scale("2.0", [](TFormSCALE& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Change Scale");
     dialog.ButtonOK->click();
@@ -366,6 +381,21 @@ TEST_F(ScaleDialog, TwoDoublesBoxesPivotsAndEveryGun) {
   EXPECT_EQ(offsets, (std::vector<double>{0.2, 0.4, 0.6, -0.2, 0.4, 0.6, 1, -0.5, 2}));
   EXPECT_EQ(voxa::DataHARDPOINTS, hardPoints);
   EXPECT_EQ(voxa::ScaleFactor, 2.0);
+
+  // The entries on show show their new values; the current gun stays current.
+  auto texts = [](std::initializer_list<platform::Edit*> edits) {
+    QStringList out;
+    for (const platform::Edit* edit : edits) out << edit->text();
+    return out;
+  };
+  const voxa::TFormBOX& box = *voxa::FormBOX;
+  EXPECT_EQ(texts({box.EditLR1, box.EditUL1, box.EditFA1, box.EditLR2, box.EditUL2, box.EditFA2}),
+            QStringList({"0.2", "0", "-2.5", "0.6", "1", "2.5"}));
+  const voxa::TFormGUN& gun = *voxa::FormGUN;
+  EXPECT_EQ(texts({gun.EditLR, gun.EditUL, gun.EditFA, gun.EditLR1, gun.EditUL1, gun.EditFA1}),
+            QStringList({"2", "0", "4", "1", "-0.5", "2"}));
+  EXPECT_EQ(gun.TabControlGUN->tabIndex(), 2);
+  EXPECT_GT(voxa::BluePrintRedraws(), redraws);
   EXPECT_TRUE(voxa::DPChanged);
   EXPECT_TRUE(messages.shown().empty());
 }
