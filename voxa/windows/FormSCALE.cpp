@@ -35,34 +35,32 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int sizeStep = 0) {
   return label;
 }
 
+// One position into its three edits.
+void showPosition(std::initializer_list<platform::Edit*> edits, std::initializer_list<double> values) {
+  auto value = values.begin();
+  for (platform::Edit* edit : edits) ShowValue(edit, *value++);
+}
+
 // The scaled values of the entries on show go into their edits, whose change
 // handlers store them again; then the Blue Print draws its view again.
 void ShowScaledEntries() {
   if (FormBOX) {
     const int i = FormBOX->TabControlBOX->tabIndex();
     if (NamesEntry(i, DataBOXES.size())) {
-      const RECBOX& box = DataBOXES[static_cast<size_t>(i)];
-      ShowValue(FormBOX->EditLR1, box.LR1);
-      ShowValue(FormBOX->EditUL1, box.UL1);
-      ShowValue(FormBOX->EditFA1, box.FA1);
-      ShowValue(FormBOX->EditLR2, box.LR2);
-      ShowValue(FormBOX->EditUL2, box.UL2);
-      ShowValue(FormBOX->EditFA2, box.FA2);
+      const RECBOX& b = DataBOXES[static_cast<size_t>(i)];
+      showPosition({FormBOX->EditLR1, FormBOX->EditUL1, FormBOX->EditFA1}, {b.LR1, b.UL1, b.FA1});
+      showPosition({FormBOX->EditLR2, FormBOX->EditUL2, FormBOX->EditFA2}, {b.LR2, b.UL2, b.FA2});
     }
   }
   if (FormGUN) {
     const int i = FormGUN->TabControlGUNSTATION->tabIndex();
     if (NamesEntry(i, DataGUNSTATIONS.size())) {
-      const RECGUNSTATION& station = DataGUNSTATIONS[static_cast<size_t>(i)];
-      ShowValue(FormGUN->EditLR, station.LR);
-      ShowValue(FormGUN->EditUL, station.UL);
-      ShowValue(FormGUN->EditFA, station.FA);
+      const RECGUNSTATION& s = DataGUNSTATIONS[static_cast<size_t>(i)];
+      showPosition({FormGUN->EditLR, FormGUN->EditUL, FormGUN->EditFA}, {s.LR, s.UL, s.FA});
       const int j = FormGUN->TabControlGUN->tabIndex();
       if (NamesEntry(i, DataGUNS.size()) && NamesEntry(j, DataGUNS[static_cast<size_t>(i)].size())) {
-        const TGunRec& gun = DataGUNS[static_cast<size_t>(i)][static_cast<size_t>(j)];
-        ShowValue(FormGUN->EditLR1, gun.LR);
-        ShowValue(FormGUN->EditUL1, gun.UL);
-        ShowValue(FormGUN->EditFA1, gun.FA);
+        const TGunRec& g = DataGUNS[static_cast<size_t>(i)][static_cast<size_t>(j)];
+        showPosition({FormGUN->EditLR1, FormGUN->EditUL1, FormGUN->EditFA1}, {g.LR, g.UL, g.FA});
       }
     }
   }
