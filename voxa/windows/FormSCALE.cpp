@@ -142,16 +142,15 @@ void TFormSCALE::showFactor(double factor) { ShowFactorText(MaskEditSCALE, RealT
 
 void ShowFactorText(QLineEdit* edit, const std::string& text) {
   // A digit place the text leaves empty shows "0" ("1" as "1.0"), as the
-  // value reads the same.
+  // value reads the same. Built by appending (GCC 12 raises a false
+  // -Wrestrict alarm on insert and operator+ here).
   const std::string sep = GetDecimalSep();
-  std::string shown = text;
-  const size_t at = shown.find(sep);
-  if (at == std::string::npos) {
-    shown += sep + "0";
-  } else if (at + sep.size() == shown.size()) {
-    shown += "0";
-  }
-  if (shown.rfind(sep, 0) == 0) shown.insert(0, "0");
+  const size_t at = text.find(sep);
+  std::string shown;
+  if (at == 0) shown.push_back('0');
+  shown.append(text);
+  if (at == std::string::npos) shown.append(sep);
+  if (at == std::string::npos || at + sep.size() == text.size()) shown.push_back('0');
   edit->setText(QString::fromStdString(shown));
 }
 
@@ -174,7 +173,7 @@ void TFormSCALE::ButtonOKClick() {
   if (factor == 1) return;
   const auto refuse = [this] {
     platform::ShowMessage("Invalid Scale.");
-    ShowFactorText(MaskEditSCALE, "1" + GetDecimalSep() + "0");
+    ShowFactorText(MaskEditSCALE, "1");
   };
   if (factor < 0.5 || factor > 5.0) return refuse();
   const ScaleOutcome outcome = ScaleGeometry(factor);

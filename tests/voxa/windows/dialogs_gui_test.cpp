@@ -350,7 +350,8 @@ class ScaleDialog : public Dialogs {
   void scale(const QString& typed, std::function<void(TFormSCALE&)> step) {
     dialogs.then<TFormSCALE>("FormSCALE", [&](TFormSCALE& dialog) {
       EXPECT_EQ(voxa::ScaleFactor, 1.0);
-      EXPECT_EQ(dialog.MaskEditSCALE->text().toStdString(), "1" + voxa::GetDecimalSep() + "0");
+      EXPECT_EQ(dialog.MaskEditSCALE->text(),
+                QString("1") + QString::fromStdString(voxa::GetDecimalSep()) + "0");
       dialog.MaskEditSCALE->setText(typed);
       step(dialog);
     });
