@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -181,6 +182,9 @@ class FieldGrid {
                             const QString& hint = {}, int span = 1);
   void place(QWidget* widget, int row, int column, const char* name, const QString& hint = {},
              int span = 1);
+  // The column labels of a position, "Left(-)/Right", "Hi/Lo(-)" and
+  // "Fore/Aft(-)", `step` columns apart.
+  void positionHeads(int row, int column, int step, const std::array<const char*, 3>& names);
   QGridLayout* grid() const { return grid_; }
 
  private:
