@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <filesystem>
 
 #include "platform/controls/edit.h"
 #include "platform/controls/modal_dialog.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::writeFile;
 using voxa::DataARMS;
@@ -234,6 +232,7 @@ TEST_F(Dialogs, DelAndModifyByRightClick) {
 }
 
 TEST_F(Dialogs, TitleDialogLeftWithoutOkChangesNothing) {
+  writeFile(folder / "ARMS.OLD", "an older template");
   startOnProfile();
   struct Way {
     const char* name;
@@ -282,7 +281,7 @@ TEST_F(Dialogs, TitleDialogLeftWithoutOkChangesNothing) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Twin, nose", "Cannon"}));
   closeProgram();
   EXPECT_EQ(readFile(folder / "ARMS.DAT"), kTemplate);
-  EXPECT_FALSE(fs::exists(folder / "ARMS.OLD"));
+  EXPECT_EQ(readFile(folder / "ARMS.OLD"), "an older template");
 }
 
 TEST_F(Dialogs, ApplyKeepsTheStationsPartAndPivot) {
