@@ -79,6 +79,7 @@ TFormPAYLOAD::TFormPAYLOAD(QMdiArea* area) {
                                   {"PMenu_PastePAYLOAD", "ActionPastePAYLOAD"}},
                                  {TabControlPAYLOAD});
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinPAYLOAD]);
   ComboBoxPAYLOAD->setItems(PayloadObjectNames());  // FillPayloadObjects
   TabControlPLPOINTChange();

@@ -47,6 +47,7 @@ const char* const kSettings =
     // A state that is none of the three leaves the designed one.
     "[WIN BOX]\r\n0,0,0,0,-\r\n[WIN SYSTEM]\r\n0,0,0,0,-\r\n"
     "[WIN HARDPOINT]\r\n0,0,0,0,-\r\n[WIN PAYLOAD]\r\n0,0,0,0,-\r\n"
+    "[WIN BOXNO]\r\n0,0,0,0,-\r\n"
     "[END]\r\n";
 
 // Three boxes (numbers 5 and 6 of box 0, 7 of box 1), three parts, two gun
@@ -589,6 +590,7 @@ TEST_F(SectionFieldsTest, HintsAndDesignedSizes) {
       {FormPAYLOAD, {300, 301}, false},
       {FormBOX, {385, 351}, true},
       {FormSYSTEM, {304, 425}, true},
+      {FormBOXNO, {503, 344}, false},
   };
   for (const Size& size : sizes) {
     EXPECT_EQ(size.window->isMinimized(), size.minimized) << size.window->objectName().toStdString();
