@@ -334,6 +334,7 @@ TEST_F(SectionFieldsTest, PartCategoryAndLocation) {
 }
 
 TEST_F(SectionFieldsTest, MountPointChoiceMovesTheHardPointWindow) {
+  EXPECT_EQ(FormPAYLOAD->ComboBoxHP->currentText(), "1") << "the load's refill keeps it shown";
   select(FormPAYLOAD->TabControlPLPOINT, 0, [] { FormPAYLOAD->TabControlPLPOINTChange(); });
   EXPECT_EQ(FormPAYLOAD->ComboBoxHP->count(), 3);
   EXPECT_EQ(FormPAYLOAD->ComboBoxHP->currentText(), "1");
