@@ -31,45 +31,13 @@ constexpr const char* kSettings =
     "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n"
     "[END]\r\n";
 
-// kSampleProfile as a kind 2 save writes it back: the comment block ends
-// with its empty line, the default map of box 1 names no part, and the
-// sections the profile lacks leave their empty lines.
-constexpr const char* kSampleProfileSaved =
-    "; Test aircraft\r\n"
-    "; made by the window tests\r\n"
-    "\r\n"
-    "[BOXES]\r\n"
-    "box.0=%box_name.0%,-1,0,2,1,0.8,3.1,5\r\n"
-    "box.1=%box_name.1%,0,0,-4,1,1,-3\r\n"
-    "\r\n"
-    "[SYSTEMS]\r\n"
-    "system.0=%system_name.0%,100,5\r\n"
-    "\r\n"
-    "[BOXMAPS.0]\r\n"
-    "; Box = Nose\r\n"
-    "boxmap.0=100,5\r\n"
-    "\r\n"
-    "[BOXMAPS.1]\r\n"
-    "; Box = Tail\r\n"
-    "\r\n"
-    "[EFFECTS.0]\r\n"
-    "; System = Engine\r\n"
-    "effect.0=50,Fire,1,2\r\n"
-    "\r\n"
-    "\r\n"
-    "[HARDPOINTS]\r\n"
-    "mount.0=1.5,-0.5,0\r\n"
-    "\r\n"
-    "\r\n"
-    "[MISC_DATA]\r\n"
-    "fuel = 5\r\n"
-    "\r\n"
-    "[STRINGS]\r\n"
-    "\"box_name.0\"=Nose\r\n"
-    "\"box_name.1\"=Tail\r\n"
-    "\"system_name.0\"=Engine\r\n"
-    "\r\n"
-    "; Voxa Version 1.10\r\n";
+// kSampleProfile as a kind 2 save writes it back: its own bytes, with the
+// empty lines of the gun-station and payload sections it lacks.
+std::string sampleProfileSaved() {
+  std::string text = kSampleProfile;
+  for (const char* header : {"[HARDPOINTS]", "[MISC_DATA]"}) text.insert(text.find(header), "\r\n");
+  return text;
+}
 
 class FileCommands : public FrameTest {
  protected:
@@ -197,7 +165,7 @@ TEST_F(FileCommands, OverWriteAsksAndWritesTheProfileBack) {
   item("MenSaveOvr")->trigger();
   EXPECT_TRUE(dialogsShown.size() == 1) << "no save dialog: the profile's own name";
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
-  EXPECT_EQ(readFile(path), kSampleProfileSaved);
+  EXPECT_EQ(readFile(path), sampleProfileSaved());
   EXPECT_EQ(readFile(voxa::BackupPathFor(path)), kSampleProfile);
   EXPECT_EQ(voxa::FormREM->Memo1->lines(),
             (std::vector<std::string>{"; Test aircraft", "; made by the window tests"}))
