@@ -71,8 +71,9 @@ class ErrorLog : public ::testing::Test {
                   << "\" behind one of the stamps" << stamps;
   }
 
-  // Opens in the program folder fail with `error` when `failing` says so, as
-  // in a read-only folder or for a read-only file (but for every user).
+  // Opens fail with `error` where `failing` says so, as they do for a
+  // read-only file or folder, but for every user (permissions do not bind
+  // root).
   void failOpens(int error, std::function<bool(const fs::path&, int flags)> failing) {
     platform::setOpenFailureRule([error, failing](const fs::path& path, int flags) {
       return failing(path, flags) ? error : 0;
@@ -167,8 +168,8 @@ TEST_F(ErrorLog, LinksAreNeverFollowed) {
 
 TEST_F(ErrorLog, UnwritableFolderAtStartLeavesTheProgramWithoutALog) {
   writeFile(log(), "previous run\r\n");
-  // The program folder is read-only while the program starts.
-  failOpens(EROFS, [](const fs::path&, int flags) { return (flags & O_CREAT) != 0; });
+  // No new file fits in the program folder while the program starts.
+  failOpens(ENOSPC, [](const fs::path&, int flags) { return (flags & O_CREAT) != 0; });
   EXPECT_NO_THROW(voxa::ResetErrorLog());
   // Even once files could be written there, this run keeps without a log.
   platform::setOpenFailureRule(nullptr);
