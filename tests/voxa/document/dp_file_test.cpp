@@ -90,7 +90,7 @@ class DpFile : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::setDecimalSeparatorOverride('.');
-    SimVersion = "2";
+    SimVersion = std::string("2");  // moved in: no false -Wrestrict alarm from GCC 12
     FileHistory.clear();
     ResetDocumentState();
   }
@@ -600,7 +600,14 @@ TEST(DpSample, TrainerProfileReadsWholeInTheFormatsLayout) {
   // Section headers in the format's order, one numbered section per entry.
   std::vector<std::string> expected = {"[BOXES]", "[SYSTEMS]"};
   const auto numbered = [&](const char* word, size_t count) {
-    for (size_t i = 0; i < count; ++i) expected.push_back("[" + std::string(word) + "." + std::to_string(i) + "]");
+    for (size_t i = 0; i < count; ++i) {
+      std::string header = "[";
+      header += word;
+      header += '.';
+      header += std::to_string(i);
+      header += ']';
+      expected.push_back(header);
+    }
   };
   numbered("BOXMAPS", DataBOXES.size());
   numbered("EFFECTS", DataSYSTEMS.size());

@@ -62,8 +62,11 @@ class ErrorLog : public ::testing::Test {
     const std::time_t now = std::time(nullptr);
     std::string stamps;
     for (std::time_t t = started; t <= now; ++t) {
-      const std::string stamp =
-          "[" + platform::shortDateText(t) + " " + platform::longTimeText(t) + "] ";
+      std::string stamp = "[";
+      stamp += platform::shortDateText(t);
+      stamp += ' ';
+      stamp += platform::longTimeText(t);
+      stamp += "] ";
       if (line == stamp + message) return;
       stamps += "\n  " + stamp;
     }
