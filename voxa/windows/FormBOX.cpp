@@ -103,6 +103,7 @@ TFormBOX::TFormBOX(QMdiArea* area) {
                                 {TabControlBOXMAP}, "PMenu_PasteBOXMAP",
                                 [] { return !ClipBOXMAPS.empty(); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinBOX]);
   ClearBOXTabs();
   TabControlBOXChange();

@@ -202,6 +202,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
                               {"PMenu_PasteGUN", "ActionPasteGUN"}},
                              {TabControlGUN}, "PMenu_PasteGUN", [] { return !ClipGUNS.empty(); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinGUN]);
   ClearGUNTabs();
   TabControlGUNSTATIONChange();

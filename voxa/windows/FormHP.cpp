@@ -45,6 +45,7 @@ TFormHP::TFormHP(QMdiArea* area) {
                              {"PMenu_MirrorHP", "ActionMirrorHP"}},
                             {body}, "PMenu_PasteHP", [] { return !ClipHPEmpty(); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinHARDPOINT]);
   ClearHPTabs();
   TabControlHPChange();

@@ -127,6 +127,7 @@ TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
                                 {TabControlEFFECT}, "PMenu_PasteEFFECT",
                                 [] { return !ClipEFFECTS.empty(); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinSYSTEM]);
   ComboBoxPART->setItems(PartNames);  // FillComboBoxPART
   ClearSYSTEMTabs();
