@@ -42,4 +42,10 @@ fs::path testData(std::string_view name) {
   return fs::path(dir ? dir : "tests/data") / name;
 }
 
+fs::path testSource(std::string_view relative) {
+  // The data folder sits in the tests' source folder; __FILE__ would do only
+  // where the compiler is given absolute source paths.
+  return testData("").parent_path().parent_path() / relative;
+}
+
 }  // namespace testing_support

@@ -28,5 +28,7 @@ std::string readFile(const std::filesystem::path& file);
 
 // tests/data/<name>
 std::filesystem::path testData(std::string_view name);
+// A path below the tests' source folder (tests/).
+std::filesystem::path testSource(std::string_view relative);
 
 }  // namespace testing_support

@@ -25,7 +25,9 @@ using testing_support::TempFolder;
 using testing_support::writeFile;
 using voxa_test::RecordingWindows;
 
-fs::path goldenPath(const char* name) { return fs::path(__FILE__).parent_path() / "golden" / name; }
+fs::path goldenPath(const char* name) {
+  return testing_support::testSource("voxa/document/golden") / name;
+}
 
 // Compares with a golden file; VOXA_UPDATE_GOLDEN=1 rewrites it on purpose.
 void expectGolden(const std::string& bytes, const char* name) {

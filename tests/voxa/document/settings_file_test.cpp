@@ -22,7 +22,9 @@ using testing_support::writeFile;
 
 using Strings = std::vector<std::string>;
 
-fs::path goldenPath(const char* name) { return fs::path(__FILE__).parent_path() / "golden" / name; }
+fs::path goldenPath(const char* name) {
+  return testing_support::testSource("voxa/document/golden") / name;
+}
 
 const char* const kSettings =
     "; Voxa settings\r\n"
