@@ -576,12 +576,17 @@ void TFormMAIN::FinishStartUp(const std::vector<std::string>& args) {
     // Made absolute: the path goes into the caption, the save dialog and the
     // history, which must still name the file when the program starts from
     // another folder.
+    // Only "." steps are dropped: ".." after a symbolic link is not the
+    // lexical parent.
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(args.front(), error);
-    if (error) path = args.front();
+    const std::filesystem::path absolute = std::filesystem::absolute(args.front(), error);
+    std::filesystem::path path;
+    for (const auto& step : absolute)
+      if (step != ".") path /= step;
+    if (error || path.empty()) path = args.front();
     platform::guarded([&] {
       platform::BusyCursor busy;
-      OpenByExtension(path.lexically_normal().string());
+      OpenByExtension(path.string());
     });
   }
   if (SimVersion != "2") {

@@ -134,7 +134,7 @@ TEST_F(FileCommands, CommandLinePathEntersTheHistoryAbsolute) {
   writeFile(dir / "[draft].dp", kSampleProfile);
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  start({"[draft].dp"});
+  start({"./[draft].dp"});
   std::filesystem::current_path(previous);
   const std::string absolute = (dir / "[draft].dp").string();
   EXPECT_EQ(voxa::DataBOXES.size(), 2u);
