@@ -97,6 +97,35 @@ TEST_F(FrameTest, EachChildAppliesItsLayoutAtCreation) {
   EXPECT_FALSE(voxa::FormSTRLIST->isMinimized()) << "an unknown state keeps the designed one";
 }
 
+TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNormalPlace) {
+  // The layout is applied while the frame is still small; the Blue Print
+  // fills the client area the frame has once it is shown at its size.
+  writeSettings("[WIN BP]\r\n5,6,100,30,wsMaximized\r\n[END]\r\n");
+  start();
+  main().resize(900, 700);
+  QApplication::processEvents();
+  const QSize client = main().ClientAreaSize();
+  ASSERT_GT(client.width(), 600);
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(QPoint(0, 0), client));
+  EXPECT_FALSE(voxa::FormBP->isMaximized());
+  EXPECT_FALSE(voxa::FormBP->isMinimized());
+  // Written back as its normal place, so the next start shows it the same.
+  EXPECT_TRUE(main().close());
+  const std::string line = "[WIN BP]\r\n0,0," + std::to_string(client.width()) + "," +
+                           std::to_string(client.height()) + ",wsNormal\r\n";
+  EXPECT_NE(testing_support::readFile(folder / "VOXA.INI").find(line), std::string::npos) << line;
+  voxa::DestroyVoxaWindows();
+  start();
+  main().resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(QPoint(0, 0), client));
+  // Once the user places it, it stays where it was put.
+  voxa::FormBP->setGeometry(40, 30, 300, 200);
+  main().resize(950, 720);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
+}
+
 TEST_F(FrameTest, KindOneLeavesFourWindowsDisabledIconsAndOpenAllRestoresThem) {
   writeSettings("[FLIGHT SIM]\r\nver = 1\r\n[WIN MISC_DATA]\r\n3,3,wsNormal\r\n[END]\r\n");
   start();
