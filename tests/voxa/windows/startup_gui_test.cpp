@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QEnterEvent>
 
 #include "platform/controls/mdi_child.h"
@@ -124,6 +125,41 @@ TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNorm
   main().resize(950, 720);
   QApplication::processEvents();
   EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
+}
+
+TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
+  // The saved layout may size them; the user cannot drag their border.
+  writeSettings(
+      "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n[WIN REM]\r\n20,20,400,150,wsNormal\r\n"
+      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n[END]\r\n");
+  start();
+  main().resize(1000, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormREM->size(), QSize(400, 150)) << "sized by the layout";
+  auto dragCorner = [](platform::MdiChildWindow* window) {
+    window->raise();
+    const QPoint corner(window->width() - 2, window->height() - 2);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, window->mapToGlobal(at),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                        Qt::NoModifier);
+      QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseMove, corner, Qt::NoButton);
+    send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(QEvent::MouseMove, corner + QPoint(60, 40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
+    QApplication::processEvents();
+  };
+  for (platform::MdiChildWindow* window :
+       std::initializer_list<platform::MdiChildWindow*>{voxa::FormREM, voxa::FormMISC, voxa::FormSTRLIST}) {
+    const QSize before = window->size();
+    dragCorner(window);
+    EXPECT_EQ(window->size(), before) << window->objectName().toStdString();
+  }
+  const QSize box = voxa::FormBOX->size();
+  dragCorner(voxa::FormBOX);
+  EXPECT_EQ(voxa::FormBOX->size(), box + QSize(60, 40)) << "other windows keep a sizeable border";
 }
 
 TEST_F(FrameTest, KindOneLeavesFourWindowsDisabledIconsAndOpenAllRestoresThem) {
