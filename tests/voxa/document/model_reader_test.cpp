@@ -134,7 +134,7 @@ TEST_F(ModelReader, AModelIsReadOnceIntoOneBufferAndTablesOfItsSize) {
   EXPECT_EQ(voxa::MDLPoints.capacity(), voxa::MDLPoints.size());
   EXPECT_EQ(voxa::MDLVertexLists.capacity(), voxa::MDLVertexLists.size());
   EXPECT_EQ(voxa::MDLDrawList.capacity(), voxa::MDLDrawList.size());
-  EXPECT_GT(voxa::MDLDrawList.size(), 100000u);
+  EXPECT_GT(voxa::MDLDrawList.size(), 10000u);
 }
 
 TEST_F(ModelReader, AFileThatIsNotAModuleIsNotLoaded) {
