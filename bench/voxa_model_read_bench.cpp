@@ -75,6 +75,7 @@ int measure(const std::string& mode, const std::string& path) {
 struct Sample {
   double seconds = 0;
   double addedMegabytes = 0;  // peak minus the process's size at its start
+  double peakMegabytes = 0;   // the process's whole peak
 };
 
 bool runChild(const std::string& mode, const std::string& path, Sample& out) {
@@ -105,6 +106,7 @@ bool runChild(const std::string& mode, const std::string& path, Sample& out) {
   long peak = 0, start = 0;
   in >> out.seconds >> peak >> start;
   out.addedMegabytes = static_cast<double>(peak - start) / 1024.0;
+  out.peakMegabytes = static_cast<double>(peak) / 1024.0;
   return static_cast<bool>(in);
 }
 
@@ -125,6 +127,7 @@ void registerRead(const std::string& mode, int megabytes, const std::string& pat
                                    state.SetIterationTime(sample.seconds);
                                    if (kept.seconds == 0 || sample.seconds < kept.seconds) kept.seconds = sample.seconds;
                                    kept.addedMegabytes = std::max(kept.addedMegabytes, sample.addedMegabytes);
+                                   kept.peakMegabytes = std::max(kept.peakMegabytes, sample.peakMegabytes);
                                  }
                                  state.counters["file_MB"] = fileMegabytes;
                                  state.counters["peak_added_MB"] = kept.addedMegabytes;
@@ -165,10 +168,10 @@ int main(int argc, char** argv) {
     const Sample& full = best[{"full", megabytes}];
     const double fileMegabytes = static_cast<double>(fs::file_size(files[megabytes])) / (1024.0 * 1024.0);
     std::printf("%2d MB: bytes %.1f ms, walk %.1f ms, full %.1f ms = %.2f x (bytes + walk); "
-                "full adds %.1f MB at peak = %.2f x the file\n",
+                "full adds %.1f MB at peak = %.2f x the file (process peak %.1f MB)\n",
                 megabytes, bytes.seconds * 1e3, walk.seconds * 1e3, full.seconds * 1e3,
                 full.seconds / (bytes.seconds + walk.seconds), full.addedMegabytes,
-                full.addedMegabytes / fileMegabytes);
+                full.addedMegabytes / fileMegabytes, full.peakMegabytes);
   }
   std::printf("full 40 MB / full 4 MB: %.2f x\n", best[{"full", 40}].seconds / best[{"full", 4}].seconds);
   fs::remove_all(folder);
