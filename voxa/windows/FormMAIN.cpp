@@ -575,9 +575,8 @@ void TFormMAIN::FinishStartUp(const std::vector<std::string>& args) {
   if (!args.empty() && platform::fileExists(args.front())) {
     // Made absolute: the path goes into the caption, the save dialog and the
     // history, which must still name the file when the program starts from
-    // another folder.
-    // Only "." steps are dropped: ".." after a symbolic link is not the
-    // lexical parent.
+    // another folder. Only "." steps are dropped; ".." after a symbolic link
+    // is not the lexical parent.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(args.front(), error);
     std::filesystem::path path;
