@@ -226,8 +226,11 @@ bool SaveAirFile() {
     // The undone moves brought the new files back under their temporary names.
     for (const auto& step : staged) platform::removeFileQuietly(step.first);
     AirBuffer.clear();
-    platform::MessageBox("", std::string(error.what()) + "\n\nFile " + AirFileName + " was not saved.",
-                         platform::MsgIcon::Error, platform::MsgOk);
+    platform::MessageRequest request;
+    request.text = std::string(error.what()) + "\n\nFile " + AirFileName + " was not saved.";
+    request.icon = platform::MsgIcon::Error;
+    request.hostText = true;  // the paths are host text
+    platform::messageService().show(request);
     return false;
   }
   Modified = false;

@@ -338,8 +338,51 @@ TEST_F(Form1Test, CancelOnTheFirstOpenShowsAnEmptyGrid) {
   EXPECT_EQ(form.StringGrid1->rowCount(), kEnd + 1);
   EXPECT_EQ(cell(form, kTitle), "");
   EXPECT_EQ(form.AirFileLabel->text(), "Filename: .air");
-  clickRow(form, kFlaps);  // no document: no editor
+  clickRow(form, kFlaps);  // no document: no editor, and the warning
   EXPECT_EQ(form.editLine(), -1);
+  EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
+}
+
+TEST_F(Form1Test, AnOpenLeavesNoLabelOfThePreviousFile) {
+  auto labels = [](const TForm1& form) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : {form.WarningLabel, form.SectionLabel, form.DebugLabel, form.NumericLabel,
+                                form.TextLabel})
+      texts.push_back(label->text().toStdString());
+    return texts;
+  };
+  std::vector<std::string> fresh;
+  {
+    TForm1 form;
+    form.FormShow();
+    form.ShowControlFileInfo->trigger();
+    openAircraft(form, "Cub Red");
+    fresh = labels(form);
+  }
+  TForm1 form;
+  form.FormShow();
+  form.ShowControlFileInfo->trigger();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kTitle);
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 1, Data Format: TEXT, Offset: 0, Factor: 32, Length: 3");
+  clickRow(form, kMissing);
+  EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
+  // The labels after an open are the fill's, as in a window that showed
+  // nothing before.
+  openAircraft(form, "Cub Red");
+  EXPECT_EQ(labels(form), fresh);
+
+  // The fill leaves the labels and the editor of the last line it decoded.
+  testing_support::writeFile(programFolder() / "TWKctrl.txt",
+                             "401,8,Flap positions,INTEGER2,1\r\n999,0,Missing variable,FLOAT8,1\r\n"
+                             "1001,0,Aircraft title,TEXT,32\r\n");
+  openAircraft(form, "Cub Yellow");
+  EXPECT_EQ(form.WarningLabel->text(), "");
+  EXPECT_EQ(form.SectionLabel->text(), "SECTION:  1001");
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 2, Data Format: TEXT, Offset: 0, Factor: 32, Length: 3");
+  EXPECT_EQ(form.editLine(), 2);
 }
 
 TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
