@@ -148,6 +148,9 @@ TEST(TextPrinterTest, RendersLinesAndPageFeedsIntoAPdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((folder / "letter.pdf").string()));
     printer.setPageSize(QPageSize(QPageSize::Letter));
+    // What a typewriter face of 10 points fits across a Letter page.
+    EXPECT_GT(pageColumns(letterJob, printer), 80);
+    EXPECT_LT(pageColumns(letterJob, printer), 120);
     ASSERT_TRUE(renderJob(letterJob, printer));
   }
   EXPECT_EQ(pdfPageCount(folder / "letter.pdf"), 1);
