@@ -50,6 +50,8 @@ constexpr int kClientWidth = 801;
 constexpr int kClientHeight = 447;
 // A text record holds at most 511 characters before its closing zero.
 constexpr int kMaxTextLength = 511;
+// Height of the strip above the grid's columns that sizes and moves them.
+constexpr int kColumnStripHeight = 8;
 
 QString shown(std::string_view bytes) {
   return QString::fromStdString(platform::decodeToUtf8(bytes));
@@ -142,7 +144,15 @@ void TForm1::buildControls() {
   StringGrid1 = new QTableWidget(0, 2, Panel2);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(8, 92, 472, 330);
-  StringGrid1->horizontalHeader()->hide();
+  // The grid has no row of titles; a thin strip above the columns is where
+  // the user drags a column's border to size it, or the column to move it.
+  QHeaderView* columns = StringGrid1->horizontalHeader();
+  columns->setFixedHeight(kColumnStripHeight);
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  columns->setSectionsMovable(true);
+  columns->setStretchLastSection(false);
+  columns->setMinimumSectionSize(8);
+  StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
   StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setMinimumSectionSize(16);
   StringGrid1->verticalHeader()->setDefaultSectionSize(16);

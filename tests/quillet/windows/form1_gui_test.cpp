@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -383,6 +385,36 @@ TEST_F(Form1Test, AnOpenLeavesNoLabelOfThePreviousFile) {
   EXPECT_EQ(form.DebugLabel->text().toStdString(),
             "Ctrl File Line #: 2, Data Format: TEXT, Offset: 0, Factor: 32, Length: 3");
   EXPECT_EQ(form.editLine(), 2);
+}
+
+// A left-button drag from `from` to `to` inside `widget`.
+void drag(QWidget* widget, QPoint from, QPoint to) {
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST_F(Form1Test, TheUserSizesAndMovesTheGridsColumns) {
+  TForm1 form;
+  form.show();
+  openAircraft(form, "Cub Yellow");
+  QHeaderView* strip = form.StringGrid1->horizontalHeader();
+  ASSERT_TRUE(strip->isVisible());
+  const int border = strip->sectionViewportPosition(1);
+  drag(strip->viewport(), QPoint(border - 1, 4), QPoint(border + 99, 4));
+  EXPECT_EQ(form.StringGrid1->columnWidth(0), 325);
+
+  // The value column dragged before the names: the values stay the values.
+  drag(strip->viewport(), QPoint(strip->sectionViewportPosition(1) + 100, 4), QPoint(5, 4));
+  EXPECT_EQ(strip->visualIndex(1), 0);
+  EXPECT_EQ(cell(form, kTitle), "Cub");
+  clickRow(form, kFlaps);
+  EXPECT_EQ(form.editLine(), kFlaps);
+  form.close();
 }
 
 TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
