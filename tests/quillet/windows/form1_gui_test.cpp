@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -415,6 +416,22 @@ TEST_F(Form1Test, TheUserSizesAndMovesTheGridsColumns) {
   clickRow(form, kFlaps);
   EXPECT_EQ(form.editLine(), kFlaps);
   form.close();
+}
+
+TEST_F(Form1Test, APointTypedUnderACommaLocaleIsTheDecimalSeparator) {
+  platform::setDecimalSeparatorOverride(',');
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kWeight);
+  form.TzMaskEdit1->clear();
+  for (const char* key : {"2", ".", "5"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+    QApplication::sendEvent(form.TzMaskEdit1, &press);
+  }
+  EXPECT_EQ(form.TzMaskEdit1->text(), "2,5");
+  form.TzMaskEdit1KeyPress(13);
+  EXPECT_EQ(cell(form, kWeight), "2,50000000");
 }
 
 TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
