@@ -49,7 +49,7 @@ auto slot(F handler) {
 constexpr int kClientWidth = 801;
 constexpr int kClientHeight = 447;
 // A text record holds at most 511 characters before its closing zero.
-constexpr int kMaxTextLength = 511;
+constexpr int kMaxTextLength = static_cast<int>(TextCapacity);
 // Height of the strip above the grid's columns that sizes and moves them.
 constexpr int kColumnStripHeight = 8;
 
@@ -451,8 +451,10 @@ void TForm1::ChangeButtonClick() {
   std::string edited;
   if (editorKind_ == "text") {
     edited = memoText();
-    // Typing stops at the length the control file gives; a paste may not.
-    if (edited.size() > memoKeepLength_) edited.resize(memoKeepLength_);
+    // Typing stops at the length the control file gives; a paste may not,
+    // and is cut there as the memo's length cuts it. A text longer than a
+    // record holds goes to the commit whole, which refuses it with a message.
+    if (edited.size() > memoKeepLength_ && edited.size() <= TextCapacity) edited.resize(memoKeepLength_);
   } else if (editorKind_ == "boolean") {
     edited = radioItemIndex() == 0 ? "Yes" : "No";
   } else if (editorKind_ == "numeric") {

@@ -622,7 +622,14 @@ TEST_F(Form1Test, TextKeepsAtMost511CharactersWhateverTheControlFileSays) {
   openAircraft(form, "Cub Yellow");
   clickRow(form, 0);
   EXPECT_EQ(form.Memo1->property("maxLength").toInt(), 511);
-  form.Memo1->setPlainText(QString(600, 'x'));  // a paste past the limit
+  // A paste past what a record holds is refused with a message, not cut.
+  form.Memo1->setPlainText(QString(600, 'x'));
+  form.SaveClick();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{quillet::TooLongTextMessage(0, std::string(600, 'x'))});
+  EXPECT_EQ(cell(form, 0), "Cub");
+  EXPECT_EQ(form.Memo1->toPlainText(), "Cub");
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
+  form.Memo1->setPlainText(QString(511, 'x'));
   form.SaveClick();
   EXPECT_EQ(cell(form, 0), std::string(511, 'x'));
   EXPECT_EQ(testing_support::readFile(cubAir()),
