@@ -101,6 +101,16 @@ TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
             MsgYes);
 }
 
+TEST(QtMessagesTest, HostTextShowsPathsAsTheFileSystemNamesThem) {
+  MessageRequest request;
+  request.text = "File /home/pilot/Fl\xC3\xBCgel \xCE\xA9.air saved.";  // UTF-8
+  request.hostText = true;
+  showAndAct(request, [](QMessageBox& box) {
+    EXPECT_EQ(box.text(), QString::fromUtf8("File /home/pilot/Fl\xC3\xBCgel \xCE\xA9.air saved."));
+    box.reject();
+  });
+}
+
 TEST(QtMessagesTest, ArrowOverTheBoxWhileBusyAndBusyAgainAfter) {
   BusyCursor busy;
   MessageRequest request;
