@@ -57,6 +57,11 @@ FileError cannotRename(const fs::path& from, const fs::path& to, int error) {
                    systemMessage(error));
 }
 
+// The user knows the file being replaced, not the temporary names around it.
+FileError cannotReplace(const fs::path& file, int error) {
+  return FileError("Cannot replace \"" + file.string() + "\". " + systemMessage(error));
+}
+
 }  // namespace
 
 FileStepFaults::FileStepFaults(int failAt) { faults() = FaultState{true, failAt, {}}; }
@@ -178,19 +183,19 @@ void FileReplacement::move(const fs::path& from, const fs::path& to) {
   Move step{from, to, {}, false};
   struct stat info {};
   if (::lstat(to.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) throw cannotRename(from, to, EISDIR);
+    if (S_ISDIR(info.st_mode)) throw cannotReplace(to, EISDIR);
     // A second name keeps the replaced file; where the file system has no
     // hard links the file itself moves aside.
     step.aside = freeNameBeside(to, ".kept");
-    if (stepFails(FileStep::Rename)) throw cannotRename(to, step.aside, errno);
+    if (stepFails(FileStep::Rename)) throw cannotReplace(to, errno);
     if (::link(to.c_str(), step.aside.c_str()) == 0) step.asideIsLink = true;
-    else if (::rename(to.c_str(), step.aside.c_str()) != 0) throw cannotRename(to, step.aside, errno);
+    else if (::rename(to.c_str(), step.aside.c_str()) != 0) throw cannotReplace(to, errno);
   }
   if (stepFails(FileStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) {
     const int saved = errno;
     if (step.asideIsLink) ::unlink(step.aside.c_str());
     else if (!step.aside.empty()) ::rename(step.aside.c_str(), to.c_str());
-    throw cannotRename(from, to, saved);
+    throw cannotReplace(to, saved);
   }
   moves_.push_back(std::move(step));
 }
