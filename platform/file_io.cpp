@@ -62,12 +62,29 @@ FileError cannotReplace(const fs::path& file, int error) {
   return FileError("Cannot replace \"" + file.string() + "\". " + systemMessage(error));
 }
 
+OpenFailureRule& openFailureRule() {
+  static OpenFailureRule rule;
+  return rule;
+}
+
 }  // namespace
 
 FileStepFaults::FileStepFaults(int failAt) { faults() = FaultState{true, failAt, {}}; }
 FileStepFaults::~FileStepFaults() { faults() = FaultState{}; }
 int FileStepFaults::steps() const { return static_cast<int>(faults().taken.size()); }
 const std::vector<FileStep>& FileStepFaults::taken() const { return faults().taken; }
+
+int openFile(const fs::path& path, int flags, mode_t mode) {
+  if (const auto& rule = openFailureRule()) {
+    if (const int error = rule(path, flags)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
+void setOpenFailureRule(OpenFailureRule rule) { openFailureRule() = std::move(rule); }
 
 bool writeAll(int fd, std::string_view bytes) {
   if (stepFails(FileStep::Write)) return false;
@@ -87,7 +104,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openFile(path, O_RDONLY);
   if (fd < 0) {
     if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(errno);
     return std::nullopt;
@@ -119,7 +136,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
 fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temp = freeNameBeside(target, ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = openFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       throw FileError("Cannot create file \"" + target.string() + "\". " + systemMessage(errno));
