@@ -208,7 +208,7 @@ TEST_F(Dialogs, DelAndModifyByRightClick) {
     rightClick(arm.ListBox1, 0);  // on the first line: the selected one is modified
     EXPECT_EQ(arm.ItemIndex(), 1);
     EXPECT_EQ(lines(arm.ListBox1), QStringList({"Twin, nose", " ; 30mm"}));
-    EXPECT_EQ(arm.LabelREM->text(), "new remark");
+    EXPECT_EQ(arm.LabelREM->text(), QString::fromUtf8("new remark f\u00fcr"));
     arm.ListBox1->setCurrentRow(0);
     arm.ButtonDel->click();
     EXPECT_EQ(lines(arm.ListBox1), QStringList({" ; 30mm"}));
@@ -221,14 +221,14 @@ TEST_F(Dialogs, DelAndModifyByRightClick) {
     EXPECT_EQ(title.EditNAME->text(), "Cannon");
     EXPECT_EQ(title.EditREM->text(), "second");
     title.EditNAME->setText("; 30mm");
-    title.EditREM->setText("new remark");
+    title.EditREM->setText(QString::fromUtf8("new remark f\u00fcr"));
     title.ButtonOK->click();
   });
   item("EditArm")->trigger();
   EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{"FormARM", "FormNewARM"}));
   ASSERT_EQ(DataARMS.size(), 1u);
   EXPECT_EQ(DataARMS[0].Title, " ; 30mm") << "a leading \";\" is kept from the reader";
-  EXPECT_EQ(DataARMS[0].Remark, "new remark");
+  EXPECT_EQ(DataARMS[0].Remark, "new remark f\xfcr") << "typed text is kept as code-page bytes";
 }
 
 TEST_F(Dialogs, TitleDialogLeftWithoutOkChangesNothing) {
