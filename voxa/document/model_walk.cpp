@@ -19,6 +19,7 @@ std::vector<MdlVertexList> MDLVertexLists;
 std::vector<TMdlDrawRec> MDLDrawList;
 std::vector<MdlPoint> MDLPoints;
 bool MDLLoaded = false;
+uint64_t MDLGeneration = 0;
 
 const std::array<const char*, 7> kMdlGridTitles = {"POLY", "ADRS", "POINT", "LR",
                                                    "UL",   "FA",   "TXT"};
@@ -40,6 +41,7 @@ void ResetModelTables() {
   std::vector<MdlVertexList>().swap(MDLVertexLists);
   std::vector<TMdlDrawRec>().swap(MDLDrawList);
   std::vector<MdlPoint>().swap(MDLPoints);
+  ++MDLGeneration;
 }
 
 std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry) {
@@ -378,6 +380,7 @@ void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t
   MDLDrawList.clear();
   MDLPoints.clear();
   MDLLoaded = true;
+  ++MDLGeneration;
   Walk(modelPath, data).run(start, end);
 }
 
