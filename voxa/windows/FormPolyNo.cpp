@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QKeyEvent>
 
+#include "platform/controls/spin_edit.h"
 #include "platform/convert.h"
 #include "platform/error_box.h"
 #include "voxa/document/model_data.h"
@@ -42,7 +43,7 @@ TFormPolyNo::TFormPolyNo(QWidget* owner) : QWidget(owner) {
   Label1 = new QLabel("No.", this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(12, 14, 30, 20);
-  SpinEdit1 = new QSpinBox(this);
+  SpinEdit1 = new platform::SpinEdit(this);
   SpinEdit1->setObjectName("SpinEdit1");
   SpinEdit1->setGeometry(44, 12, 70, 24);
   // Never below 0, even without lists: OK's own check then clears the choice.
@@ -53,9 +54,8 @@ TFormPolyNo::TFormPolyNo(QWidget* owner) : QWidget(owner) {
   ButtonOK->setDefault(true);
   ButtonOK->setGeometry(122, 12, 48, 24);
   connect(ButtonOK, &QPushButton::clicked, this, platform::guard([this](auto&&...) { ButtonOKClick(); }));
-  connect(SpinEdit1, &QSpinBox::editingFinished, this, [this] {
-    if (SpinEdit1->hasFocus()) platform::guarded([this] { ButtonOKClick(); });
-  });
+  // Enter in the number is the default button, with the text as typed.
+  SpinEdit1->installEventFilter(this);
   LabelTXT = new QLabel(this);
   LabelTXT->setObjectName("LabelTXT");
   LabelTXT->setAlignment(Qt::AlignCenter);
@@ -65,7 +65,7 @@ TFormPolyNo::TFormPolyNo(QWidget* owner) : QWidget(owner) {
 }
 
 void TFormPolyNo::ButtonOKClick() {
-  const std::string text = SpinEdit1->text().toStdString();
+  const std::string text = SpinEdit1->editText().toStdString();
   if (!FormBP) return;
   BPViewState& view = FormBP->View;
   if (IsRealText(text)) {
@@ -86,11 +86,25 @@ void TFormPolyNo::ButtonOKClick() {
   redraw();
 }
 
+bool TFormPolyNo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SpinEdit1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      platform::guarded([this] { ButtonOKClick(); });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TFormPolyNo::ModelChanged() {
   const int highest = listCount() - 1;
-  if (SpinEdit1->value() > highest) SpinEdit1->setValue(std::max(highest, 0));
-  SpinEdit1->setMaximum(std::max(highest, 0));
-  if (FormBP) FormBP->View.SelectedPolygon = SpinEdit1->value();
+  int32_t value = 0;
+  // A text that is no number is left for OK's own checks.
+  const bool number = platform::TryStrToInt(SpinEdit1->editText().toStdString(), value);
+  if (number && value > highest) SpinEdit1->setValue(value = std::max(highest, 0));
+  SpinEdit1->setRange(0, std::max(highest, 0));
+  if (FormBP && number) FormBP->View.SelectedPolygon = value;
 }
 
 void TFormPolyNo::closeEvent(QCloseEvent* event) {

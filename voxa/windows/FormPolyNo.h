@@ -7,7 +7,10 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
+
+namespace platform {
+class SpinEdit;
+}
 
 namespace voxa {
 
@@ -22,12 +25,13 @@ class TFormPolyNo : public QWidget {
   void ModelChanged();
 
   QLabel* Label1;
-  QSpinBox* SpinEdit1;
+  platform::SpinEdit* SpinEdit1;
   QPushButton* ButtonOK;
   QLabel* LabelTXT;
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern QPointer<TFormPolyNo> FormPolyNo;

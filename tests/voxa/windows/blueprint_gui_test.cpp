@@ -7,11 +7,11 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
 
+#include "platform/controls/spin_edit.h"
 #include "platform/locale.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/document.h"
@@ -314,10 +314,32 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
   voxa::TFormPolyNo* dialog = voxa::FormPolyNo;
   EXPECT_EQ(dialog->parentWidget(), voxa::FormMAIN);
   EXPECT_EQ(dialog->SpinEdit1->maximum(), 1);
+  struct Case {
+    const char* typed;
+    int selected;
+    const char* label;
+    bool message;
+  };
+  // Each row starts from list 1 chosen ("GEAR").
+  for (const Case& c : std::vector<Case>{{"1", 1, "GEAR", false},
+                                         {"0", 0, "", false},
+                                         {"2", -1, "", false},
+                                         {"-1", -1, "", false},
+                                         {"x", -1, "GEAR", false},
+                                         {"1.5", 1, "GEAR", true},
+                                         {"99999999999", 1, "GEAR", true}}) {
+    dialog->SpinEdit1->setValue(1);
+    dialog->ButtonOK->click();
+    messages.clear();
+    dialog->SpinEdit1->setEditText(c.typed);
+    dialog->ButtonOK->click();
+    EXPECT_EQ(FormBP->View.SelectedPolygon, c.selected) << c.typed;
+    EXPECT_EQ(dialog->LabelTXT->text().toStdString(), c.label) << c.typed;
+    EXPECT_EQ(messages.texts().size(), c.message ? 1u : 0u) << c.typed;
+  }
   dialog->SpinEdit1->setValue(1);
-  dialog->ButtonOK->click();
+  QTest::keyClick(dialog->SpinEdit1, Qt::Key_Return);
   EXPECT_EQ(FormBP->View.SelectedPolygon, 1);
-  EXPECT_EQ(dialog->LabelTXT->text().toStdString(), "GEAR");
   FormBP->RBFRONT->click();
   FormBP->FlushRender();
   EXPECT_EQ(pixel(228, 150), qRgb(0, 255, 255));
@@ -328,7 +350,7 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
   EXPECT_EQ(pixel(228, 150), qRgb(192, 192, 192));
   // A new dialog starts at 0; clearing the wireframe closes it.
   FormBP->Panel1DblClick();
-  EXPECT_EQ(voxa::FormPolyNo->SpinEdit1->value(), 0);
+  EXPECT_EQ(voxa::FormPolyNo->SpinEdit1->editText(), "0");
   main().clearWireframe();
   EXPECT_TRUE(voxa::FormPolyNo.isNull());
 }
