@@ -18,7 +18,10 @@
 #include "voxa/document/model_data.h"
 #include "voxa/document/scrape_points.h"
 #include "voxa/document/settings_file.h"
+#include "platform/controls/edit.h"
+#include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBP.h"
+#include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormMDL.h"
 #include "voxa/windows/FormPolyNo.h"
 #include "voxa/windows/FormSCRPNT.h"
@@ -66,11 +69,11 @@ class BluePrintTest : public voxa_test::FrameTest {
     gun.FA = fa;
     gun.LR = lr;
     voxa::DataGUNS = {{gun}};
-    for (TabList list : {TabList::GUNSTATION, TabList::GUN}) {
-      main().clearTabs(list);
-      main().addTab(list, "0");
-      main().setTabIndex(list, 0);
-    }
+    main().clearTabs(TabList::GUNSTATION);
+    main().addTab(TabList::GUNSTATION, "0");
+    main().setTabIndex(TabList::GUNSTATION, 0);
+    main().runChange(TabList::GUNSTATION);  // shows the station and its guns
+    ASSERT_EQ(main().tabIndex(TabList::GUN), 0);
     settle();
   }
   BPMarker* marker(BPMarker::Kind kind) { return FormBP->marker(kind); }
@@ -154,6 +157,7 @@ TEST_F(BluePrintTest, DraggingBoxHandlesAndTheGunEditsTheirValues) {
   drag(BPMarker::Shape2T, {3, 5});
   EXPECT_DOUBLE_EQ(voxa::DataBOXES[0].UL1, -0.5);
   EXPECT_TRUE(voxa::DPChanged);
+  EXPECT_EQ(voxa::FormBOX->EditUL1->text(), "-0.5") << "the box window shows the new value";
   drag(BPMarker::Shape2L, {-7, 4});
   EXPECT_DOUBLE_EQ(voxa::DataBOXES[0].LR1, -0.3);
   FormBP->RBSIDE->click();
@@ -171,6 +175,7 @@ TEST_F(BluePrintTest, DraggingBoxHandlesAndTheGunEditsTheirValues) {
   drag(BPMarker::Shape1, {10, 0});
   EXPECT_DOUBLE_EQ(voxa::DataGUNS[0][0].FA, -0.75);
   EXPECT_DOUBLE_EQ(voxa::DataGUNS[0][0].LR, 0.12);
+  EXPECT_EQ(voxa::FormGUN->EditFA1->text(), "-0.75");
   EXPECT_DOUBLE_EQ(voxa::DataGUNSTATIONS[0].FA, 1) << "the pivot never moves";
 }
 
