@@ -1,6 +1,5 @@
 #include "voxa/windows/blueprint_render.h"
 
-#include <QLine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -47,23 +46,78 @@ QPen cosmeticPen(const QColor& colour, bool dotted) {
   return pen;
 }
 
-// A line from `from` that stops one pixel short of `to`, as Qt's flat-capped
-// cosmetic line, which always leaves out the end with the larger coordinate
-// along the line's main axis (x when the two deltas are equal). A line
-// running the other way is drawn from its end, moved one pixel toward the
-// start, so that the start is in and the end is out. Nothing for no length.
-void addLine(std::vector<QLine>& lines, QPoint from, QPoint to) {
-  const int64_t dx = int64_t{to.x()} - from.x(), dy = int64_t{to.y()} - from.y();
-  if (dx == 0 && dy == 0) return;
-  const bool xMajor = std::abs(dx) >= std::abs(dy);
-  if (xMajor ? dx > 0 : dy > 0) {
-    lines.emplace_back(from, to);
-    return;
-  }
-  QPoint step = xMajor ? QPoint(1, 0) : QPoint(0, 1);
-  if (xMajor && std::abs(dx) == std::abs(dy)) step.setY(dy > 0 ? -1 : 1);
-  lines.emplace_back(to + step, from + step);
+// Division rounding down and up, for any signs.
+int64_t floorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// One-pixel lines written straight into a 32-bit image: a line includes its
+// start and stops one pixel short of its end, whichever way it runs, and a
+// line of no length draws nothing. Lines are cut to the image by arithmetic,
+// so a far end costs nothing.
+class LineCanvas {
+ public:
+  explicit LineCanvas(QImage& image)
+      : bits_(reinterpret_cast<uint32_t*>(image.bits())),
+        stride_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()) {}
+
+  // `dotted`: every other pixel, from the start.
+  void line(QPoint from, QPoint to, QRgb colour, bool dotted = false) {
+    const int64_t dx = int64_t{to.x()} - from.x(), dy = int64_t{to.y()} - from.y();
+    if (dx == 0 && dy == 0) return;
+    if (std::abs(dx) >= std::abs(dy)) {
+      run(from.x(), from.y(), dx, dy, width_, height_, colour, dotted, false);
+    } else {
+      run(from.y(), from.x(), dy, dx, height_, width_, colour, dotted, true);
+    }
+  }
+
+ private:
+  // Steps along the main axis (a), the other (b) following the line rounded
+  // half up: pixel i is (a0 + sa i, b0 + sb floor((2|db| i + |da|) / 2|da|)).
+  void run(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t aSize, int64_t bSize,
+           QRgb colour, bool dotted, bool swapped) {
+    const int64_t n = std::abs(da), m = std::abs(db);
+    const int64_t sa = da > 0 ? 1 : -1, sb = db >= 0 ? 1 : -1;
+    // Steps whose main coordinate lies in the image.
+    int64_t lo = 0, hi = n - 1;
+    if (sa > 0) {
+      lo = std::max(lo, -a0), hi = std::min(hi, aSize - 1 - a0);
+    } else {
+      lo = std::max(lo, a0 - (aSize - 1)), hi = std::min(hi, a0);
+    }
+    // And whose other coordinate does: k = b offset / sb within [kLo, kHi].
+    const int64_t kLo = sb > 0 ? -b0 : b0 - (bSize - 1);
+    const int64_t kHi = sb > 0 ? bSize - 1 - b0 : b0;
+    if (kLo > kHi) return;
+    if (m == 0) {
+      if (kLo > 0 || kHi < 0) return;
+    } else {
+      lo = std::max(lo, ceilDiv(2 * n * kLo - n, 2 * m));
+      hi = std::min(hi, ceilDiv(2 * n * (kHi + 1) - n, 2 * m) - 1);
+    }
+    if (lo > hi) return;
+    int64_t numerator = 2 * m * lo + n;
+    int64_t k = numerator / (2 * n);
+    int64_t rest = numerator % (2 * n);
+    int64_t a = a0 + sa * lo;
+    for (int64_t i = lo; i <= hi; ++i) {
+      if (!dotted || (i & 1) == 0) {
+        const int64_t b = b0 + sb * k;
+        const int64_t x = swapped ? b : a, y = swapped ? a : b;
+        bits_[y * stride_ + x] = colour;
+      }
+      a += sa;
+      rest += 2 * m;
+      if (rest >= 2 * n) rest -= 2 * n, ++k;
+    }
+  }
+
+  uint32_t* bits_;
+  int64_t stride_, width_, height_;
+};
 
 // Metres of every raw model coordinate, as the walk forms them.
 const std::array<double, 65536>& metresOfUnits() {
@@ -352,34 +406,27 @@ void BluePrintRenderer::drawWireLayer(const BPViewState& state, BPView view, con
 
   const WireMapper mapper(state, view, scene);
   const auto& entries = *scene.drawList;
+  LineCanvas canvas(wire_);
   // The pen starts where the vertical axis ended.
   QPoint pen(state.CenterX + state.panH(view), state.AreaHeight);
-  std::vector<QLine> lines;
-  lines.reserve(entries.size());
   int64_t first = -1;
   for (size_t i = 0; i < entries.size(); ++i) {
     QPoint at;
     if (!mapper.map(entries[i], at)) continue;
     if (state.PolygonDialogOpen && entries[i].ListNo == state.SelectedPolygon && first < 0)
       first = static_cast<int64_t>(i);
-    if (entries[i].MoveTo != 1) addLine(lines, pen, at);
+    if (entries[i].MoveTo != 1) canvas.line(pen, at, kSilver.rgb());
     pen = at;
   }
-  QPainter painter(&wire_);
-  painter.setPen(cosmeticPen(kSilver, false));
-  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
   if (first < 0) return;
   // The highlighted polygon: the first unbroken run of the chosen list.
-  lines.clear();
   const int32_t list = entries[static_cast<size_t>(first)].ListNo;
   for (size_t i = static_cast<size_t>(first); i < entries.size() && entries[i].ListNo == list; ++i) {
     QPoint at;
     if (!mapper.map(entries[i], at)) continue;
-    if (entries[i].MoveTo != 1) addLine(lines, pen, at);
+    if (entries[i].MoveTo != 1) canvas.line(pen, at, kAqua.rgb());
     pen = at;
   }
-  painter.setPen(cosmeticPen(kAqua, false));
-  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 BPMarkers BluePrintRenderer::render(const BPViewState& state, BPView view, const BPScene& scene) {
@@ -394,15 +441,15 @@ BPMarkers BluePrintRenderer::render(const BPViewState& state, BPView view, const
   image_.fill(kNavy);
   if (scene.showPoly) drawWireLayer(state, view, scene);
 
-  QPainter painter(&image_);
-  const QRect area(0, 0, state.AreaWidth, state.AreaHeight);
   const int axisX = RoundHalfAway(static_cast<double>(state.CenterX) + state.panH(view));
   const int axisY = RoundHalfAway(static_cast<double>(state.CenterY) + state.panV(view));
-  painter.setPen(cosmeticPen(kGreen, true));
-  std::vector<QLine> axes;
-  addLine(axes, QPoint(0, axisY), QPoint(state.AreaWidth, axisY));
-  addLine(axes, QPoint(axisX, 0), QPoint(axisX, state.AreaHeight));
-  painter.drawLines(axes.data(), static_cast<int>(axes.size()));
+  {
+    LineCanvas canvas(image_);
+    canvas.line(QPoint(0, axisY), QPoint(state.AreaWidth, axisY), kGreen.rgb(), true);
+    canvas.line(QPoint(axisX, 0), QPoint(axisX, state.AreaHeight), kGreen.rgb(), true);
+  }
+  QPainter painter(&image_);
+  const QRect area(0, 0, state.AreaWidth, state.AreaHeight);
 
   Pass pass(state, view, scene, &painter, area);
   if (scene.showScrape) pass.scrapePoints();

@@ -227,6 +227,41 @@ TEST_F(BluePrintRenderTest, WireframeWithTheSelectedPolygon) {
   expectPixels({{278, 130, kSilver}, {258, 140, kNavy}, {223, 130, kYellow}}, "x2");
 }
 
+TEST_F(BluePrintRenderTest, LinesIncludeTheirStartAndStopShortOfTheirEnd) {
+  // Front view, raw 512 is 10 pixels: A (238,150), B (248,150), C (238,140),
+  // D (248,140), E (245,130), and a point 1000 pixels away.
+  points = {{0, 0, 0, 0}, {-512, 0, 0, 0}, {0, 512, 0, 0}, {-512, 512, 0, 0}, {-358, 1024, 0, 0},
+            {-32768, -32768, 0, 0}};
+  lists = {{0, 0, 6, "", 0}};
+  scene.showPoly = true;
+  struct Case {
+    int from, to;
+    QPoint start, end;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, {238, 150}, {248, 150}},
+                                         {1, 0, {248, 150}, {238, 150}},
+                                         {0, 2, {238, 150}, {238, 140}},
+                                         {2, 0, {238, 140}, {238, 150}},
+                                         {0, 3, {238, 150}, {248, 140}},
+                                         {3, 0, {248, 140}, {238, 150}},
+                                         {4, 0, {245, 130}, {238, 150}},
+                                         {0, 4, {238, 150}, {245, 130}},
+                                         {0, 5, {238, 150}, {238, 150}}}) {
+    draw = {{0, c.from, 1}, {0, c.to, 0}};
+    ++scene.modelGeneration;
+    render(BPView::Front);
+    EXPECT_EQ(at(c.start.x(), c.start.y()), kSilver) << c.from << "->" << c.to;
+    if (c.to != 5) {
+      EXPECT_NE(at(c.end.x(), c.end.y()), kSilver) << c.from << "->" << c.to;
+    }
+  }
+  // No length, no pixel.
+  draw = {{0, 1, 1}, {0, 1, 0}};
+  ++scene.modelGeneration;
+  render(BPView::Front);
+  EXPECT_FALSE(anyPixel(kSilver));
+}
+
 TEST_F(BluePrintRenderTest, AbsurdValuesDrawCleanly) {
   const double inf = std::numeric_limits<double>::infinity();
   boxes = {{"huge", 1e300, -1e300, 1e300, -1e300, 1e300, -1e300},
