@@ -129,10 +129,7 @@ void BPMarker::mouseReleaseEvent(QMouseEvent* event) {
 
 TFormBP::TFormBP(QMdiArea* area, QSize frameClient) {
   QWidget* body = SetUpChildWindow(this, area, {"FormBP", "Blue Print", {600, 400}, false, {}});
-  body->setAutoFillBackground(true);
-  QPalette palette = body->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 128));
-  body->setPalette(palette);
+  InitBPView(View);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -140,12 +137,15 @@ TFormBP::TFormBP(QMdiArea* area, QSize frameClient) {
   Panel1 = new QFrame(body);
   Panel1->setObjectName("Panel1");
   Panel1->setFixedHeight(kPanelHeight);
-  Panel1->setAutoFillBackground(true);
-  Panel1->setPalette(QPalette());
   Panel1->setContextMenuPolicy(Qt::CustomContextMenu);
   Panel1->installEventFilter(this);
   layout->addWidget(Panel1);
   DrawArea = new BPDrawArea(this, body);
+  // The window's own colour: what shows where no picture is.
+  DrawArea->setAutoFillBackground(true);
+  QPalette navy = DrawArea->palette();
+  navy.setColor(QPalette::Window, QColor(0, 0, 128));
+  DrawArea->setPalette(navy);
   layout->addWidget(DrawArea, 1);
 
   Panel2 = new QFrame(Panel1);
@@ -229,7 +229,6 @@ TFormBP::TFormBP(QMdiArea* area, QSize frameClient) {
   body->installEventFilter(this);
 
   ApplyBluePrintLayout(this, WinLayouts[WinBP], frameClient);
-  InitBPView(View);
   CalcBPGeometry(View, body->width(), body->height(), kPanelHeight);
   View.PolygonDialogOpen = false;
 }
