@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -273,18 +274,24 @@ void TFormBP::RBSIDEClick() { SetView(BPView::Side); }
 void TFormBP::RBTOPClick() { SetView(BPView::Top); }
 void TFormBP::RenderCurrentView() { SetView(view_); }
 
+bool TFormBP::Dragging() {
+  // A release that never came (a box popped up during the drag) ends it.
+  if (dragging_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) dragging_ = false;
+  return dragging_;
+}
+
 void TFormBP::RequestRender() {
   renderPending_ = true;
   const bool showPoly = menuChecked("ShowPOLY");
   for (QAction* item : {MDLx1, MDLx2, MDLx4}) item->setEnabled(showPoly);
   // The markers go to their places at once; the picture follows once this
   // turn of the event loop is done. A drag's marker stays where it was.
-  if (!dragging_) PlaceMarkers(PlaceBPMarkers(View, view_, Scene()));
+  if (!Dragging()) PlaceMarkers(PlaceBPMarkers(View, view_, Scene()));
   renderTimer_->start();
 }
 
 void TFormBP::FlushRender() {
-  if (!renderPending_ || dragging_) return;
+  if (!renderPending_ || Dragging()) return;
   renderPending_ = false;
   renderTimer_->stop();
   View.PolygonDialogOpen = !FormPolyNo.isNull();
@@ -309,9 +316,7 @@ void TFormBP::PlaceMarkers(const BPMarkers& placed) {
 }
 
 void TFormBP::FormPaint(QPainter& painter) {
-  if (renderPending_ && !dragging_) {
-    FlushRender();
-  }
+  if (renderPending_) FlushRender();
   const QImage& bitmap = renderer_.ViewBitmap();
   if (bitmap.isNull()) return;
   painter.drawImage(View.BlitX, 0, bitmap);

@@ -111,6 +111,7 @@ class TFormBP : public platform::MdiChildWindow {
   friend class BPDrawArea;
   void SetView(BPView view);
   void RequestRender();
+  bool Dragging();
   BPScene Scene() const;
   void PlaceMarkers(const BPMarkers& markers);
   void SetUnit(QAction* item, const char* text);

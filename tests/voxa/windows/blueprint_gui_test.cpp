@@ -295,7 +295,11 @@ TEST_F(BluePrintTest, RedrawsAskedForTogetherRenderOnce) {
   EXPECT_TRUE(marker(BPMarker::Shape2T)->isVisible()) << "markers are placed at once";
   QApplication::processEvents();
   EXPECT_EQ(FormBP->Renderer().renderCount(), before + 1);
-  drag(BPMarker::Shape2B, {0, 4});
+  drag(BPMarker::Shape2B, {0, 4}, [&] {
+    FormBP->FormResize();
+    QApplication::processEvents();
+    EXPECT_EQ(FormBP->Renderer().renderCount(), before + 1) << "nothing renders during a drag";
+  });
   QApplication::processEvents();
   EXPECT_EQ(FormBP->Renderer().renderCount(), before + 2) << "one render per drag release";
 }
