@@ -106,6 +106,14 @@ class BluePrintTest : public voxa_test::FrameTest {
     ++voxa::MDLGeneration;
   }
   QRgb pixel(int x, int y) { return FormBP->Renderer().ViewBitmap().pixel(x, y); }
+  // The bundled trainer profile, empty when the samples were not generated.
+  static std::string sampleProfile() {
+    const char* samples = std::getenv("SAMPLES_DIR");
+    const std::filesystem::path profile =
+        std::filesystem::path(samples ? samples : "") /
+        "wineprefix/drive_c/Program Files/Microsoft Games/CFS2/Aircraft/vx_trainer/vx_trainer.dp";
+    return samples && std::filesystem::exists(profile) ? profile.string() : std::string();
+  }
 };
 
 TEST_F(BluePrintTest, ZoomClimbsAndStopsAtItsLimits) {
@@ -365,13 +373,10 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
 }
 
 TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
-  const char* samples = std::getenv("SAMPLES_DIR");
-  const std::filesystem::path profile =
-      std::filesystem::path(samples ? samples : "") /
-      "wineprefix/drive_c/Program Files/Microsoft Games/CFS2/Aircraft/vx_trainer/vx_trainer.dp";
-  if (!samples || !std::filesystem::exists(profile)) GTEST_SKIP() << "samples not generated";
+  const std::string profile = sampleProfile();
+  if (profile.empty()) GTEST_SKIP() << "samples not generated";
   voxa::WireMdlAdrs = "YES";
-  main().OpenByExtension(profile.string());
+  main().OpenByExtension(profile);
   ASSERT_FALSE(voxa::FormMDL.isNull());
   EXPECT_FALSE(voxa::FormMDL->isVisible()) << "created hidden";
   EXPECT_TRUE(FormBP->ShowAdrs->isVisible());
@@ -410,6 +415,24 @@ TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
   EXPECT_EQ(view->model()->rowCount(), 1);
   EXPECT_FALSE(FormBP->ShowAdrs->isVisible());
   voxa::WireMdlAdrs = "NO";
+}
+
+TEST_F(BluePrintTest, ScrapePointWindowShowsTheSamplesRecord) {
+  const std::string profile = sampleProfile();
+  if (profile.empty()) GTEST_SKIP() << "samples not generated";
+  main().OpenByExtension(profile);
+  ASSERT_TRUE(item("WinSCRPNT")->isVisible());
+  EXPECT_TRUE(item("ShowSCRAPE")->isChecked());
+  EXPECT_EQ(FormBP->CurrentView(), voxa::BPView::Side);
+  item("WinSCRPNT")->trigger();
+  voxa::TFormSCRPNT* window = main().FormSCRPNT;
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Scrape Points (Retrieved from *.air)");
+  EXPECT_EQ(window->LabelSECTION->text(), "1005");
+  EXPECT_EQ(window->LabelSLR->text(), "217");
+  window->Button1->click();
+  EXPECT_EQ(window->LabelSLR->text(), "5.5118");
+  EXPECT_EQ(window->LabelSCALE->text(), "(m)");
 }
 
 TEST_F(BluePrintTest, ScrapePointWindowShowsItsSnapshotInInchesAndMetres) {
