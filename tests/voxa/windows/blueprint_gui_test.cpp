@@ -176,6 +176,13 @@ TEST_F(BluePrintTest, DraggingBoxHandlesAndTheGunEditsTheirValues) {
   EXPECT_EQ(marker(BPMarker::Shape2R)->geometry(),
             QRect(238 - 19 - 1, 150 - 8, 3, 150 + 5 - (150 - 8) + 1));
 
+  // Hard point 0 (1.5, -0.5, 0), front view: 5 right and 5 up.
+  main().setTabIndex(TabList::HP, 0);
+  FormBP->RBFRONT->click();
+  FormBP->FlushRender();
+  drag(BPMarker::Shape3, {5, -5});
+  EXPECT_EQ(voxa::DataHARDPOINTS[0], (voxa::THardPointRec{1.0, 0.0, 0.0}));
+
   // Gun: top view, 10 pixels right lowers FA by 1 m; LR is only rounded.
   addGun(0.25, 0.123);
   FormBP->RBTOP->click();
