@@ -1,5 +1,6 @@
 #include "voxa/windows/FormSCRPNT.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -9,6 +10,8 @@
 #include "platform/error_box.h"
 #include "voxa/document/number_text.h"
 #include "voxa/document/scrape_points.h"
+#include "voxa/windows/FormMAIN.h"
+#include "voxa/windows/forms.h"
 
 namespace voxa {
 
@@ -100,6 +103,13 @@ void TFormSCRPNT::Button1Click() {
     positions[k]->setText(general(shown));
   }
   LabelSCALE->setText(toMetres ? "(m)" : "(inch)");
+}
+
+void TFormSCRPNT::closeEvent(QCloseEvent* event) {
+  // Gone for the main window at once: the next click makes a new one even
+  // before this one is destroyed.
+  if (FormMAIN && FormMAIN->FormSCRPNT == this) FormMAIN->FormSCRPNT = nullptr;
+  QMdiSubWindow::closeEvent(event);
 }
 
 }  // namespace voxa

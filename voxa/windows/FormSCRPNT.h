@@ -28,6 +28,9 @@ class TFormSCRPNT : public QMdiSubWindow {
   QLabel *LabelFCF, *LabelRCF, *LabelSCF;
   QPushButton* Button1;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+
  private:
   std::array<double, 12> values_;  // the snapshot shown
 };

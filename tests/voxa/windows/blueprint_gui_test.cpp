@@ -461,11 +461,14 @@ TEST_F(BluePrintTest, ScrapePointWindowShowsItsSnapshotInInchesAndMetres) {
   EXPECT_EQ(window->LabelSCF->text(), "0.75");
   window->Button1->click();
   EXPECT_EQ(window->LabelFFA->text(), "100");
+  const QPointer<voxa::TFormSCRPNT> closed = window;
   window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(main().FormSCRPNT.isNull()) << "closed for real";
+  EXPECT_TRUE(main().FormSCRPNT.isNull());
   main().WinSCRPNTClick();
-  EXPECT_EQ(main().FormSCRPNT->LabelFFA->text(), "0");
+  EXPECT_EQ(main().FormSCRPNT->LabelFFA->text(), "0") << "a new window with today's values";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull()) << "closed for real";
+  EXPECT_FALSE(main().FormSCRPNT.isNull());
 }
 
 }  // namespace
