@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,10 @@
 class QGridLayout;
 class QMenu;
 class QPushButton;
+class QStackedLayout;
 
 namespace platform {
+class MdiChildWindow;
 class CheckBox;
 class ComboBox;
 class TabControl;
@@ -30,6 +33,8 @@ namespace voxa {
 struct EntryArea {
   QWidget* fields = nullptr;  // the current entry's controls
   QLabel* none = nullptr;     // "No Boxes Defined" ...
+  // One of the two at a time, in one place sized for the larger.
+  QStackedLayout* stack = nullptr;
 
   // Builds both inside `parent` (a tab control's page), the label centred.
   static EntryArea create(QWidget* parent, const QString& noneText, const char* noneName);
@@ -181,6 +186,9 @@ class FieldGrid {
                             const QString& hint = {}, int span = 1);
   void place(QWidget* widget, int row, int column, const char* name, const QString& hint = {},
              int span = 1);
+  // The column labels of a position, "Left(-)/Right", "Hi/Lo(-)" and
+  // "Fore/Aft(-)", `step` columns apart.
+  void positionHeads(int row, int column, int step, const std::array<const char*, 3>& names);
   QGridLayout* grid() const { return grid_; }
 
  private:
@@ -217,8 +225,16 @@ QMenu* CreatePopup(QWidget* owner, const char* menuName, const std::vector<Popup
 // An item of a popup menu by its name.
 QAction* PopupItemNamed(const QMenu* menu, const char* itemName);
 
+// A saved layout may be smaller than the window's fields need: the window
+// never becomes so small that its controls overlap. Run once the controls
+// are built.
+void KeepFieldsWhole(platform::MdiChildWindow* window);
+
 // The main window's "Blue Print" redraw (TFormBP.FormResize).
 void RedrawBluePrint();
+// How many redraws the section windows asked for so far (what a test can see
+// of a redraw without looking at the drawing).
+unsigned BluePrintRedraws();
 
 // ---------------------------------------------------------------- templates
 
