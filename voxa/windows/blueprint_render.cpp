@@ -81,6 +81,12 @@ class LineCanvas {
            QRgb colour, bool dotted, bool swapped) {
     const int64_t n = std::abs(da), m = std::abs(db);
     const int64_t sa = da > 0 ? 1 : -1, sb = db >= 0 ? 1 : -1;
+    const auto inside = [](int64_t v, int64_t size) { return v >= 0 && v < size; };
+    if (inside(a0, aSize) && inside(a0 + da, aSize) && inside(b0, bSize) && inside(b0 + db, bSize)) {
+      // Both ends in the picture (the common case): nothing to cut.
+      draw(a0, b0, sa, sb, n, m, 0, n - 1, 0, n, colour, dotted, swapped);
+      return;
+    }
     // Steps whose main coordinate lies in the image.
     int64_t lo = 0, hi = n - 1;
     if (sa > 0) {
@@ -99,9 +105,14 @@ class LineCanvas {
       hi = std::min(hi, ceilDiv(2 * n * (kHi + 1) - n, 2 * m) - 1);
     }
     if (lo > hi) return;
-    int64_t numerator = 2 * m * lo + n;
-    int64_t k = numerator / (2 * n);
-    int64_t rest = numerator % (2 * n);
+    const int64_t numerator = 2 * m * lo + n;
+    draw(a0, b0, sa, sb, n, m, lo, hi, numerator / (2 * n), numerator % (2 * n), colour, dotted,
+         swapped);
+  }
+
+  // Steps lo..hi; k and rest: the other axis's offset and remainder at lo.
+  void draw(int64_t a0, int64_t b0, int64_t sa, int64_t sb, int64_t n, int64_t m, int64_t lo,
+            int64_t hi, int64_t k, int64_t rest, QRgb colour, bool dotted, bool swapped) {
     int64_t a = a0 + sa * lo;
     for (int64_t i = lo; i <= hi; ++i) {
       if (!dotted || (i & 1) == 0) {
