@@ -12,7 +12,11 @@
 #include <cmath>
 
 #include "platform/controls/spin_edit.h"
+#include "platform/errors.h"
 #include "platform/locale.h"
+#include "platform/program_folder.h"
+#include "samples/generator/model_builder.h"
+#include "voxa/document/error_log.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/document.h"
 #include "voxa/document/model_data.h"
@@ -422,6 +426,26 @@ TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
   EXPECT_EQ(view->model()->rowCount(), 1);
   EXPECT_FALSE(FormBP->ShowAdrs->isVisible());
   voxa::WireMdlAdrs = "NO";
+}
+
+TEST_F(BluePrintTest, MdlDataFollowsAWalkThatEndsByAnError) {
+  // Two vertices, then a word the walk logs; the log cannot be written.
+  modelgen::MdlProgram program;
+  program.vertices(0, {{1, 2, 3}, {4, 5, 6}}).word(0xA0).finish();
+  const auto model = folder / "x.mdl";
+  testing_support::writeFile(model, modelgen::moduleWithModel(program.bytes()));
+  voxa::CreateMdlData();
+  voxa::ErrorLogOn = true;
+  platform::setProgramFolder(folder / "gone");
+  EXPECT_THROW(main().ReadModelSequence(model.string()), platform::FileError);
+  platform::setProgramFolder(folder.path());
+  voxa::ErrorLogOn = false;
+  // The grid shows what the walk left, and takes the next change as usual.
+  ASSERT_EQ(voxa::MDLPoints.size(), 2u);
+  QHeaderView* rows = voxa::FormMDL->StringGrid1->verticalHeader();
+  EXPECT_EQ(rows->count(), 3);
+  main().clearWireframe();
+  EXPECT_EQ(rows->count(), 1);
 }
 
 TEST_F(BluePrintTest, ScrapePointWindowShowsTheSamplesRecord) {
