@@ -183,6 +183,23 @@ TEST_F(BluePrintRenderTest, GunsOfDrawableStations) {
   }
 }
 
+TEST_F(BluePrintRenderTest, GunOutlinesAreDottedWithoutTheWireframe) {
+  stations = {voxa::RECGUNSTATION{}};
+  guns = {{voxa::TGunRec{}}};
+  auto redAroundOrigin = [&] {
+    int red = 0;
+    for (int y = 146; y <= 154; ++y)
+      for (int x = 234; x <= 242; ++x) red += at(x, y) == qRgb(255, 0, 0);
+    return red;
+  };
+  render(BPView::Front);
+  const int dotted = redAroundOrigin();
+  scene.showPoly = true;
+  render(BPView::Front);
+  EXPECT_GT(redAroundOrigin(), dotted);
+  EXPECT_GT(dotted, 0);
+}
+
 TEST_F(BluePrintRenderTest, ScrapePointsInInches) {
   // Front (0, 0, 100 in), rear (0, 0, -200 in), side (40 in, -40 in, 0).
   scrape = {0, 0, 100, 1, 0, 0, -200, 1, 40, -40, 0, 1};
