@@ -41,6 +41,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
   ComboBoxSTRING = s.combo(1, 1, "ComboBoxSTRING", "Part Name", 3);
   SpinEditSTRNO = new platform::SpinEdit;
   SpinEditSTRNO->setRange(-99, 999);
+  SpinEditSTRNO->setValue(0);
   s.place(SpinEditSTRNO, 1, 4, "SpinEditSTRNO", {}, 2);
   s.label(2, 0, "LabelTURN", "Round");
   EditTURN = s.edit(2, 1, "EditTURN",
