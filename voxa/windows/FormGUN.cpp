@@ -249,7 +249,7 @@ void TFormGUN::TabControlGUNSTATIONChange() {
     ShowPartNo(station->PartNo);
     SpinEditSTRNO->setValue(station->PartNo);
     stationFields_->show();
-    FillSubTabs(TabControlGUN, DataGUNS[static_cast<size_t>(TabControlGUNSTATION->tabIndex())].size());
+    FillSubTabs(TabControlGUN, DataGUNS, TabControlGUNSTATION->tabIndex());
     TabControlGUNChange();
     ShowChosenPart();
   }
