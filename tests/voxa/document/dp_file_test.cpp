@@ -652,6 +652,20 @@ TEST(DpSample, TrainerProfileReadsWholeInTheFormatsLayout) {
   EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
   EXPECT_EQ(headers, expected);
   EXPECT_TRUE(bytes.ends_with("\r\n\r\n; Voxa Version 1.10\r\n"));
+  // Every table and every list of the sample has two entries at least.
+  for (size_t size : {DataBOXES.size(), DataSYSTEMS.size(), DataGUNSTATIONS.size(),
+                      DataHARDPOINTS.size(), DataPLNAMES.size(), MiscLines.size()})
+    EXPECT_GE(size, 2u);
+  for (const auto& maps : DataBOXMAPS) EXPECT_GE(maps.size(), 2u);
+  for (const auto& effects : DataEFFECTS) EXPECT_GE(effects.size(), 2u);
+  for (const auto& guns : DataGUNS) EXPECT_GE(guns.size(), 2u);
+  for (const auto& payloads : DataPAYLOADS) EXPECT_GE(payloads.size(), 2u);
+  // The kind "1" sample beside it holds the same aircraft in the reduced form.
+  const fs::path kind1 = path.parent_path() / "vx_trainer_kind1.dp";
+  const auto boxes = DataBOXES;
+  ReadDPFile(kind1.string(), windows);
+  EXPECT_EQ(DataBOXES, boxes);
+  EXPECT_EQ(FormatDPText("1"), readFile(kind1));
   ResetDocumentState();
   FileHistory.clear();
   platform::setDecimalSeparatorOverride(std::nullopt);

@@ -336,12 +336,12 @@ TEST_F(FileCommands, EmptyHistoryEndsTheMenuAtExit) {
 TEST_F(FileCommands, ClosingWritesSettingsWithLiveLayoutsAndArmsOnlyWhenChanged) {
   writeSettings(kSettings);
   start();
-  voxa::FormBOX->setGeometry(30, 40, 310, 290);
+  voxa::FormBOX->setGeometry(30, 40, 410, 390);
   EXPECT_TRUE(main().close());
   EXPECT_FALSE(std::filesystem::exists(folder / "ARMS.DAT"));
   const std::string ini = readFile(folder / "VOXA.INI");
   EXPECT_NE(ini.find("[WIN MAIN]\r\n0,0,640,480,wsMaximized\r\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,310,290,wsNormal\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,410,390,wsNormal\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("[WIN GUN]\r\n40,40,"), std::string::npos) << ini;
   EXPECT_NE(ini.find(",wsMinimized\r\n"), std::string::npos);
   EXPECT_EQ(readFile(folder / "VOXA.~IN"), kSettings);
