@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "voxa/document/number_text.h"
 #include "voxa/document/scale_commands.h"
 #include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormGUN.h"
 #include "voxa/windows/forms.h"
 #include "voxa/windows/section_window.h"
@@ -64,7 +66,12 @@ void ShowScaledEntries() {
       }
     }
   }
-  RedrawBluePrint();
+  // The view on show rendered again; its geometry stays.
+  if (FormBP) {
+    if (FormBP->RBFRONT->isChecked()) FormBP->RBFRONTClick();
+    if (FormBP->RBSIDE->isChecked()) FormBP->RBSIDEClick();
+    if (FormBP->RBTOP->isChecked()) FormBP->RBTOPClick();
+  }
 }
 
 QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {

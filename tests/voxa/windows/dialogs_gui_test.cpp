@@ -20,6 +20,7 @@
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormARM.h"
 #include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormNewARM.h"
 #include "voxa/windows/FormSCALE.h"
@@ -365,7 +366,9 @@ TEST_F(ScaleDialog, TwoDoublesBoxesPivotsAndEveryGun) {
   voxa::FormGUN->TabControlGUN->setTabIndex(2);
   voxa::FormGUN->TabControlGUNChange();
   const auto hardPoints = voxa::DataHARDPOINTS;
-  const unsigned redraws = voxa::BluePrintRedraws();
+  voxa::FormBP->RBTOPClick();  // the view on show
+  voxa::FormBP->FlushRender();
+  const int renders = voxa::FormBP->Renderer().renderCount();
   scale("2.0", [](TFormSCALE& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Change Scale");
     dialog.ButtonOK->click();
@@ -395,7 +398,9 @@ TEST_F(ScaleDialog, TwoDoublesBoxesPivotsAndEveryGun) {
   EXPECT_EQ(texts({gun.EditLR, gun.EditUL, gun.EditFA, gun.EditLR1, gun.EditUL1, gun.EditFA1}),
             QStringList({"2", "0", "4", "1", "-0.5", "2"}));
   EXPECT_EQ(gun.TabControlGUN->tabIndex(), 2);
-  EXPECT_GT(voxa::BluePrintRedraws(), redraws);
+  voxa::FormBP->FlushRender();
+  EXPECT_EQ(voxa::FormBP->Renderer().renderCount(), renders + 1) << "rendered once";
+  EXPECT_EQ(voxa::FormBP->CurrentView(), voxa::BPView::Top);
   EXPECT_TRUE(voxa::DPChanged);
   EXPECT_TRUE(messages.shown().empty());
 }
