@@ -12,14 +12,7 @@ class ScaleCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetDocumentState();
-    RECBOX box;
-    box.LR1 = 0.1;
-    box.UL1 = 0;
-    box.FA1 = -1.25;
-    box.LR2 = 0.3;
-    box.UL2 = 0.5;
-    box.FA2 = 1.25;
-    DataBOXES = {box};
+    DataBOXES = {RECBOX{"", 0.1, 0, -1.25, 0.3, 0.5, 1.25}};
     DataBOXMAPS = {{}};
     RECGUNSTATION station = NewGunStationRecord();
     station.LR = -1;
