@@ -357,6 +357,226 @@ void loadFile(Key& root, const fs::path& file) {
   if (bytes && hasHeader(*bytes)) loadInto(root, *bytes);
 }
 
+// ---------------------------------------------------------------------------
+// A Wine hive, indexed instead of parsed. A real prefix's system.reg is tens
+// of megabytes, of which the programs read a handful of values: one pass
+// notes where each key line starts and a hash of every key path (and of
+// every key on the way to it), and a look-up parses only the key lines and
+// value lines of the key it asks for. What a look-up gives is what the key
+// tree built from the whole file would hold: the same names, values and
+// children, the last of equal values winning.
+
+// Paths hash as their case-folded parts, each key's hash built on its
+// parent's, so that a key and the keys on its way hash in one walk.
+constexpr uint64_t kRootHash = 0x6a09e667f3bcc908ull;
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+uint64_t childHash(uint64_t parent, std::string_view part) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  const auto add = [&h](std::string_view folded) {
+    for (unsigned char c : folded) h = (h ^ c) * 0x100000001b3ull;
+  };
+  bool ascii = true;
+  for (unsigned char c : part) ascii = ascii && c < 0x80;
+  if (ascii) {
+    for (unsigned char c : part) h = (h ^ (c >= 'A' && c <= 'Z' ? c + 32 : c)) * 0x100000001b3ull;
+  } else {
+    add(foldCaseUtf8(part));
+  }
+  return mix(mix(parent) ^ h);
+}
+
+bool samePart(std::string_view a, std::string_view b) {
+  return a == b || foldCaseUtf8(a) == foldCaseUtf8(b);
+}
+
+class HiveIndex {
+ public:
+  // Missing, unreadable or not a registry file: an empty hive.
+  void load(const fs::path& file) {
+    *this = HiveIndex();
+    auto bytes = readFileBytes(file);
+    if (!bytes || !hasHeader(*bytes)) return;
+    text_ = std::move(*bytes);
+    index();
+  }
+
+  // The key at `parts` as the key tree would hold it (values, and children
+  // with their names but nothing below), or nullptr when the hive has no
+  // such key. The root always exists.
+  std::unique_ptr<Key> key(const std::vector<std::string>& parts) const {
+    if (parts.size() > kMaxDepth) return nullptr;
+    uint64_t hash = kRootHash;
+    for (const auto& part : parts) hash = childHash(hash, part);
+    if (!parts.empty() && !hasNode(hash, parts)) return nullptr;
+
+    auto key = std::make_unique<Key>();
+    if (!parts.empty()) key->name = parts.back();
+    const auto [first, last] =
+        std::equal_range(paths_.begin(), paths_.end(), PathEntry{hash, 0}, byHash<PathEntry>);
+    for (auto entry = first; entry != last; ++entry) {
+      if (!pathIs(entry->block, parts, true)) continue;
+      readValues(entry->block, *key);
+    }
+    const auto [from, to] = std::equal_range(
+        byParent_.begin(), byParent_.end(), hash,
+        [this](const auto& a, const auto& b) { return parentOf(a) < parentOf(b); });
+    for (auto child = from; child != to; ++child) {
+      const Node& node = nodes_[*child];
+      if (node.depth != parts.size() + 1) continue;
+      std::vector<std::string> path = blockPath(node.block);
+      if (path.size() < node.depth || !startsWithParts(path, parts)) continue;
+      key->make(path[node.depth - 1]);
+    }
+    return key;
+  }
+
+ private:
+  struct PathEntry {
+    uint64_t hash;
+    uint32_t block;
+  };
+  // A key of the hive: a block's path or a key on its way, with the first
+  // block (in file order) that names it.
+  struct Node {
+    uint64_t hash;
+    uint64_t parent;
+    uint32_t block;
+    uint32_t depth;
+  };
+  template <typename T>
+  static bool byHash(const T& a, const T& b) {
+    return a.hash < b.hash;
+  }
+  uint64_t parentOf(uint64_t hash) const { return hash; }
+  uint64_t parentOf(uint32_t node) const { return nodes_[node].parent; }
+
+  // The line at `start`: up to CR or LF.
+  std::string_view lineAt(size_t start) const {
+    const std::string_view rest = std::string_view(text_).substr(start);
+    const size_t end = rest.find_first_of("\r\n");
+    return rest.substr(0, end);
+  }
+
+  // The decoded path of a key line (whose start is given), nullopt when the
+  // line is no key line.
+  static std::optional<std::string> keyLinePath(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line[0] != '[') return std::nullopt;
+    size_t i = 1;
+    return parseEscaped(line, i, ']');
+  }
+
+  std::vector<std::string> blockPath(uint32_t block) const {
+    return splitPath(keyLinePath(lineAt(blocks_[block])).value_or(std::string()));
+  }
+
+  static bool startsWithParts(const std::vector<std::string>& path, const std::vector<std::string>& parts) {
+    if (path.size() < parts.size()) return false;
+    for (size_t k = 0; k < parts.size(); ++k)
+      if (!samePart(path[k], parts[k])) return false;
+    return true;
+  }
+
+  bool pathIs(uint32_t block, const std::vector<std::string>& parts, bool whole) const {
+    const auto path = blockPath(block);
+    return (!whole || path.size() == parts.size()) && startsWithParts(path, parts);
+  }
+
+  bool hasNode(uint64_t hash, const std::vector<std::string>& parts) const {
+    const auto [first, last] = std::equal_range(nodes_.begin(), nodes_.end(),
+                                                Node{hash, 0, 0, 0}, byHash<Node>);
+    for (auto node = first; node != last; ++node)
+      if (node->depth == parts.size() && pathIs(node->block, parts, false)) return true;
+    return false;
+  }
+
+  // The value lines of a block, as the whole-file parser takes them.
+  void readValues(uint32_t block, Key& key) const {
+    const size_t end = block + 1 < blocks_.size() ? blocks_[block + 1] : text_.size();
+    const std::string_view body = std::string_view(text_).substr(blocks_[block], end - blocks_[block]);
+    bool keyLine = true;
+    for (std::string_view line : splitLines(body)) {
+      if (keyLine) {
+        keyLine = false;
+        continue;
+      }
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      if (line.empty() || (line[0] != '"' && line[0] != '@')) continue;
+      if (auto value = parseValueLine(line)) key.setValue(std::move(*value));
+    }
+  }
+
+  void index() {
+    const std::string_view text(text_);
+    std::vector<uint64_t> previous;  // hashes along the last key's path
+    size_t cr = text.find('\r');
+    size_t start = 0;
+    while (start < text.size()) {
+      // Lines end at CR LF, LF or CR, as splitLines has them.
+      if (cr != std::string_view::npos && cr < start) cr = text.find('\r', start);
+      size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      if (cr != std::string_view::npos && cr < end) end = cr;
+      addKeyLine(text.substr(start, end - start), start, previous);
+      start = end;
+      if (start < text.size()) start += text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n' ? 2 : 1;
+    }
+    // Equal hashes keep their first block: the name of a key is its spelling
+    // where the file first names it.
+    std::stable_sort(paths_.begin(), paths_.end(), byHash<PathEntry>);
+    std::stable_sort(nodes_.begin(), nodes_.end(),
+                     [](const Node& a, const Node& b) { return a.hash < b.hash || (a.hash == b.hash && a.block < b.block); });
+    nodes_.erase(std::unique(nodes_.begin(), nodes_.end(),
+                             [](const Node& a, const Node& b) { return a.hash == b.hash; }),
+                 nodes_.end());
+    nodes_.shrink_to_fit();
+    paths_.shrink_to_fit();
+    blocks_.shrink_to_fit();
+    byParent_.resize(nodes_.size());
+    for (uint32_t n = 0; n < byParent_.size(); ++n) byParent_[n] = n;
+    std::sort(byParent_.begin(), byParent_.end(),
+              [this](uint32_t a, uint32_t b) { return nodes_[a].parent < nodes_[b].parent; });
+  }
+
+  void addKeyLine(std::string_view line, size_t start, std::vector<uint64_t>& previous) {
+    if (line.empty() || (line[0] != '[' && line[0] != ' ' && line[0] != '\t')) return;
+    const auto path = keyLinePath(line);
+    if (!path) return;
+    const auto block = static_cast<uint32_t>(blocks_.size());
+    blocks_.push_back(start);
+    // A key nested deeper than Windows allows is damage: its block is read
+    // by nobody, but it still ends the block before it.
+    const auto parts = splitPath(*path);
+    if (parts.size() > kMaxDepth) return;
+    uint64_t hash = kRootHash;
+    for (size_t k = 0; k < parts.size(); ++k) {
+      const uint64_t parent = hash;
+      hash = childHash(parent, parts[k]);
+      // Keys a file lists in order share their way with the key before.
+      if (k < previous.size() && previous[k] == hash) continue;
+      if (k < previous.size()) previous.resize(k);
+      previous.push_back(hash);
+      nodes_.push_back({hash, parent, block, static_cast<uint32_t>(k + 1)});
+    }
+    previous.resize(parts.size());
+    paths_.push_back({hash, block});
+  }
+
+  std::string text_;
+  std::vector<size_t> blocks_;      // start of every key line, in file order
+  std::vector<PathEntry> paths_;    // each block's path, by hash
+  std::vector<Node> nodes_;         // every key, by hash
+  std::vector<uint32_t> byParent_;  // nodes_ indexes, by parent hash
+};
+
 const char* rootName(RegistryRoot root) {
   switch (root) {
     case RegistryRoot::ClassesRoot: return "HKEY_CLASSES_ROOT";
@@ -432,32 +652,51 @@ std::vector<RegistryKeyBlock> parseRegistryText(std::string_view text) {
 struct Registry::Impl {
   std::mutex mutex;
   bool loaded = false;
-  Key machine;  // system.reg
-  Key user;     // user.reg
-  Key defaults; // userdef.reg: HKEY_USERS\.Default
-  Key own;      // our file, first level the root names
+  // Wine's hives, each indexed when a look-up first needs it.
+  struct Hive {
+    explicit Hive(const char* name) : fileName(name) {}
+    const char* fileName;
+    bool indexed = false;
+    HiveIndex index;
+  };
+  Hive machine{"system.reg"};
+  Hive user{"user.reg"};
+  Hive defaults{"userdef.reg"};  // HKEY_USERS\.Default
+  Key own;                       // our file, first level the root names
 
   void load() {
     if (loaded) return;
-    machine = Key();
-    user = Key();
-    defaults = Key();
+    for (Hive* hive : {&machine, &user, &defaults}) {
+      hive->indexed = false;
+      hive->index = HiveIndex();
+    }
     own = Key();
-    const fs::path prefix = winePrefix();
-    loadFile(machine, prefix / "system.reg");
-    loadFile(user, prefix / "user.reg");
-    loadFile(defaults, prefix / "userdef.reg");
     loadFile(own, ownFile());
     loaded = true;
   }
 
+  const HiveIndex& indexOf(Hive& hive) {
+    if (!hive.indexed) {
+      hive.index.load(winePrefix() / hive.fileName);
+      hive.indexed = true;
+    }
+    return hive.index;
+  }
+
+  // The keys that make up one key of a root, our own first; the ones read
+  // from Wine's hives are held in `hiveKeys`.
+  struct Found {
+    std::vector<const Key*> keys;
+    std::vector<std::unique_ptr<Key>> hiveKeys;
+  };
+
   // The keys that make up `key` under `root`, our own first. A missing
   // Software\X is looked for at Software\Wow6432Node\X.
-  std::vector<Key*> view(RegistryRoot root, std::string_view keyCp) {
+  Found view(RegistryRoot root, std::string_view keyCp) {
     load();
     const std::vector<std::string> parts = splitPath(decodeToUtf8(keyCp));
-    std::vector<Key*> found = lookup(root, parts);
-    if (found.empty() && !parts.empty() && foldCaseUtf8(parts[0]) == "software") {
+    Found found = lookup(root, parts);
+    if (found.keys.empty() && !parts.empty() && foldCaseUtf8(parts[0]) == "software") {
       std::vector<std::string> wow = parts;
       wow.insert(wow.begin() + 1, "Wow6432Node");
       found = lookup(root, wow);
@@ -465,30 +704,36 @@ struct Registry::Impl {
     return found;
   }
 
-  std::vector<Key*> lookup(RegistryRoot root, const std::vector<std::string>& parts) {
-    std::vector<Key*> found;
-    const auto add = [&](Key* base, std::vector<std::string> prefix) {
-      prefix.insert(prefix.end(), parts.begin(), parts.end());
-      if (Key* key = find(base, prefix)) found.push_back(key);
+  Found lookup(RegistryRoot root, const std::vector<std::string>& parts) {
+    Found found;
+    const auto joined = [&](std::vector<std::string> prefix, size_t skip = 0) {
+      prefix.insert(prefix.end(), parts.begin() + static_cast<std::ptrdiff_t>(skip), parts.end());
+      return prefix;
     };
-    add(&own, {rootName(root)});
+    const auto addHive = [&](Hive& hive, std::vector<std::string> path) {
+      if (auto key = indexOf(hive).key(path)) {
+        found.keys.push_back(key.get());
+        found.hiveKeys.push_back(std::move(key));
+      }
+    };
+    if (const Key* key = find(&own, joined({rootName(root)}))) found.keys.push_back(key);
     switch (root) {
-      case RegistryRoot::LocalMachine: add(&machine, {}); break;
-      case RegistryRoot::CurrentUser: add(&user, {}); break;
+      case RegistryRoot::LocalMachine: addHive(machine, parts); break;
+      case RegistryRoot::CurrentUser: addHive(user, parts); break;
       case RegistryRoot::ClassesRoot:
-        add(&user, {"Software", "Classes"});
-        add(&machine, {"Software", "Classes"});
+        addHive(user, joined({"Software", "Classes"}));
+        addHive(machine, joined({"Software", "Classes"}));
         break;
       case RegistryRoot::Users:
         // ".Default" is userdef.reg; the user's own SID (S-1-5-21-...) is user.reg.
         if (!parts.empty() && foldCaseUtf8(parts[0]) == ".default") {
-          if (Key* key = find(&defaults, {parts.begin() + 1, parts.end()})) found.push_back(key);
+          addHive(defaults, joined({}, 1));
         } else if (!parts.empty() && foldCaseUtf8(parts[0]).rfind("s-1-5-21-", 0) == 0) {
-          if (Key* key = find(&user, {parts.begin() + 1, parts.end()})) found.push_back(key);
+          addHive(user, joined({}, 1));
         }
         break;
       case RegistryRoot::CurrentConfig:
-        add(&machine, {"System", "CurrentControlSet", "Hardware Profiles", "Current"});
+        addHive(machine, joined({"System", "CurrentControlSet", "Hardware Profiles", "Current"}));
         break;
       case RegistryRoot::DynData: break;
     }
@@ -566,14 +811,14 @@ void Registry::reload() {
 
 bool Registry::keyExists(RegistryRoot root, std::string_view key) const {
   std::lock_guard lock(impl_->mutex);
-  return !impl_->view(root, key).empty();
+  return !impl_->view(root, key).keys.empty();
 }
 
 std::optional<std::string> Registry::readString(RegistryRoot root, std::string_view key,
                                                 std::string_view name) const {
   std::lock_guard lock(impl_->mutex);
   const std::string nameUtf8 = decodeToUtf8(name);
-  for (Key* k : impl_->view(root, key)) {
+  for (const Key* k : impl_->view(root, key).keys) {
     if (const RawValue* v = k->value(nameUtf8)) {
       if (v->type != RegistryValue::Type::String) return std::nullopt;
       return encodeFromUtf8(v->text);
@@ -586,7 +831,7 @@ std::optional<uint32_t> Registry::readInteger(RegistryRoot root, std::string_vie
                                               std::string_view name) const {
   std::lock_guard lock(impl_->mutex);
   const std::string nameUtf8 = decodeToUtf8(name);
-  for (Key* k : impl_->view(root, key)) {
+  for (const Key* k : impl_->view(root, key).keys) {
     if (const RawValue* v = k->value(nameUtf8)) {
       if (v->type != RegistryValue::Type::Dword) return std::nullopt;
       return v->dword;
@@ -599,7 +844,7 @@ std::vector<std::string> Registry::valueNames(RegistryRoot root, std::string_vie
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
   std::vector<std::string> seen;
-  for (Key* k : impl_->view(root, key))
+  for (const Key* k : impl_->view(root, key).keys)
     for (const auto& v : k->values) {
       std::string folded = foldCaseUtf8(v.name);
       if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
@@ -613,7 +858,7 @@ std::vector<std::string> Registry::subKeys(RegistryRoot root, std::string_view k
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
   std::vector<std::string> seen;
-  for (Key* k : impl_->view(root, key))
+  for (const Key* k : impl_->view(root, key).keys)
     for (const auto& [folded, child] : k->children) {
       if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
       seen.push_back(folded);
