@@ -126,6 +126,27 @@ TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
   EXPECT_TRUE(voxa::DataBOXES.empty());
 }
 
+TEST_F(FileCommands, CommandLinePathEntersTheHistoryAbsolute) {
+  // Started from the profile's folder with a relative name that begins with
+  // "[": the history holds the absolute path, and the next start reads it back.
+  writeSettings(kSettings);
+  const auto dir = folder / "aircraft";
+  writeFile(dir / "[draft].dp", kSampleProfile);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  start({"./[draft].dp"});
+  std::filesystem::current_path(previous);
+  const std::string absolute = (dir / "[draft].dp").string();
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+  EXPECT_EQ(voxa::FileHistory, std::vector<std::string>{absolute});
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + absolute + "]");
+  EXPECT_TRUE(main().close());
+  voxa::DestroyVoxaWindows();
+  voxa::FileHistory.clear();
+  start();
+  EXPECT_EQ(voxa::FileHistory, std::vector<std::string>{absolute});
+}
+
 TEST_F(FileCommands, OverWriteRightAfterStartUpActsAsSaveNew) {
   start();
   const std::string path = (folder / "New.dp").string();
