@@ -7,7 +7,10 @@
 // axis, reals keep 15 significant digits, box maps and parts without a part
 // number and blank comment lines are dropped, names are trimmed, and the
 // reduced format (any kind but "2") drops hard points, payloads, misc data and
-// box numbers. The first byte picks the kind the file is saved in.
+// box numbers. A box name holding "," (read from "[STRINGS]") breaks the
+// fields of the reduced format's box line, which has no escape for it: such
+// a document is not compared. The first byte picks the kind the file is
+// saved in.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t stations = voxa::DataGUNSTATIONS.size();
   const size_t hardPoints = voxa::DataHARDPOINTS.size();
   const size_t points = voxa::DataPLNAMES.size();
+  const bool commaInBoxLine =
+      !kind2 && std::any_of(voxa::DataBOXES.begin(), voxa::DataBOXES.end(),
+                            [](const voxa::RECBOX& box) { return box.Name.find(',') != std::string::npos; });
   const size_t numberedParts = static_cast<size_t>(std::count_if(
       voxa::DataSYSTEMS.begin(), voxa::DataSYSTEMS.end(),
       [](const voxa::RECSYSTEM& part) { return part.PartNo != voxa::NoPart; }));
@@ -77,6 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();
   if (kind2 && (voxa::DataHARDPOINTS.size() != hardPoints || voxa::DataPLNAMES.size() != points))
     __builtin_trap();
-  if (voxa::FormatDPText(voxa::SimVersion) != written) __builtin_trap();
+  if (voxa::FormatDPText(voxa::SimVersion) != written && !commaInBoxLine) __builtin_trap();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -48,6 +49,9 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
     return std::nullopt;
   }
   std::string bytes;
+  // Sized once, so that a large file is not held twice while the text grows
+  // (the size is only a hint: a file may grow or shrink while it is read).
+  bytes.reserve(static_cast<size_t>(std::min<off_t>(std::max<off_t>(info.st_size, 0), off_t{1} << 30)));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

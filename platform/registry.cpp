@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -378,19 +379,28 @@ uint64_t mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// A name's hash, from its parent's: ASCII eight bytes at a time with upper
+// case folded in place; other names after the full case folding.
+uint64_t foldedHash(uint64_t parent, std::string_view bytes, bool ascii) {
+  uint64_t h = mix(parent) ^ bytes.size();
+  for (size_t i = 0; i < bytes.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, std::min<size_t>(8, bytes.size() - i));
+    if (ascii) {
+      // Bytes "A" to "Z" get 0x20 added; no byte below 0x80 carries into the next.
+      const uint64_t aboveA = word + 0x3f3f3f3f3f3f3f3full;
+      const uint64_t aboveZ = word + 0x2525252525252525ull;
+      word |= ((aboveA & ~aboveZ) & 0x8080808080808080ull) >> 2;
+    }
+    h = (((h << 5) | (h >> 59)) ^ word) * 0x9e3779b97f4a7c15ull;
+  }
+  return mix(h);
+}
+
 uint64_t childHash(uint64_t parent, std::string_view part) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  const auto add = [&h](std::string_view folded) {
-    for (unsigned char c : folded) h = (h ^ c) * 0x100000001b3ull;
-  };
   bool ascii = true;
   for (unsigned char c : part) ascii = ascii && c < 0x80;
-  if (ascii) {
-    for (unsigned char c : part) h = (h ^ (c >= 'A' && c <= 'Z' ? c + 32 : c)) * 0x100000001b3ull;
-  } else {
-    add(foldCaseUtf8(part));
-  }
-  return mix(mix(parent) ^ h);
+  return ascii ? foldedHash(parent, part, true) : foldedHash(parent, foldCaseUtf8(part), false);
 }
 
 bool samePart(std::string_view a, std::string_view b) {
@@ -413,60 +423,48 @@ class HiveIndex {
   // such key. The root always exists.
   std::unique_ptr<Key> key(const std::vector<std::string>& parts) const {
     if (parts.size() > kMaxDepth) return nullptr;
-    uint64_t hash = kRootHash;
-    for (const auto& part : parts) hash = childHash(hash, part);
-    if (!parts.empty() && !hasNode(hash, parts)) return nullptr;
-
+    const Node* node = &root_;
+    if (!parts.empty()) {
+      uint64_t hash = kRootHash;
+      for (const auto& part : parts) hash = childHash(hash, part);
+      const uint32_t found = findNode(hash);
+      if (found == kNone || !startsWithParts(blockPath(nodes_[found].block), parts)) return nullptr;
+      node = &nodes_[found];
+    }
     auto key = std::make_unique<Key>();
     if (!parts.empty()) key->name = parts.back();
-    const auto [first, last] =
-        std::equal_range(paths_.begin(), paths_.end(), PathEntry{hash, 0}, byHash<PathEntry>);
-    for (auto entry = first; entry != last; ++entry) {
-      if (!pathIs(entry->block, parts, true)) continue;
-      readValues(entry->block, *key);
-    }
-    const auto [from, to] = std::equal_range(
-        byParent_.begin(), byParent_.end(), hash,
-        [this](const auto& a, const auto& b) { return parentOf(a) < parentOf(b); });
-    for (auto child = from; child != to; ++child) {
-      const Node& node = nodes_[*child];
-      if (node.depth != parts.size() + 1) continue;
-      std::vector<std::string> path = blockPath(node.block);
-      if (path.size() < node.depth || !startsWithParts(path, parts)) continue;
-      key->make(path[node.depth - 1]);
+    // The blocks of the key's own path, chained last first.
+    std::vector<uint32_t> blocks;
+    for (uint32_t block = node->lastPath; block != kNone; block = earlierPath_[block]) blocks.push_back(block);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+      if (blockPath(*block).size() == parts.size()) readValues(*block, *key);
+    for (uint32_t child = node->firstChild; child != kNone; child = nodes_[child].nextSibling) {
+      const std::vector<std::string> path = blockPath(nodes_[child].block);
+      if (path.size() > parts.size() && startsWithParts(path, parts)) key->make(path[parts.size()]);
     }
     return key;
   }
 
  private:
-  struct PathEntry {
-    uint64_t hash;
-    uint32_t block;
-  };
-  // A key of the hive: a block's path or a key on its way, with the first
-  // block (in file order) that names it.
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  // A key of the hive: a block's path or a key on its way. `block` is the
+  // first block (in file order) that names it, whose spelling it keeps; the
+  // blocks of its own path and its children are chained.
   struct Node {
-    uint64_t hash;
-    uint64_t parent;
-    uint32_t block;
-    uint32_t depth;
+    uint64_t hash = kRootHash;
+    uint32_t block = kNone;
+    uint32_t lastPath = kNone;
+    uint32_t firstChild = kNone, nextSibling = kNone;
   };
-  template <typename T>
-  static bool byHash(const T& a, const T& b) {
-    return a.hash < b.hash;
-  }
-  uint64_t parentOf(uint64_t hash) const { return hash; }
-  uint64_t parentOf(uint32_t node) const { return nodes_[node].parent; }
 
   // The line at `start`: up to CR or LF.
   std::string_view lineAt(size_t start) const {
     const std::string_view rest = std::string_view(text_).substr(start);
-    const size_t end = rest.find_first_of("\r\n");
-    return rest.substr(0, end);
+    return rest.substr(0, rest.find_first_of("\r\n"));
   }
 
-  // The decoded path of a key line (whose start is given), nullopt when the
-  // line is no key line.
+  // The decoded path of a key line, nullopt when the line is no key line.
   static std::optional<std::string> keyLinePath(std::string_view line) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.empty() || line[0] != '[') return std::nullopt;
@@ -485,19 +483,6 @@ class HiveIndex {
     return true;
   }
 
-  bool pathIs(uint32_t block, const std::vector<std::string>& parts, bool whole) const {
-    const auto path = blockPath(block);
-    return (!whole || path.size() == parts.size()) && startsWithParts(path, parts);
-  }
-
-  bool hasNode(uint64_t hash, const std::vector<std::string>& parts) const {
-    const auto [first, last] = std::equal_range(nodes_.begin(), nodes_.end(),
-                                                Node{hash, 0, 0, 0}, byHash<Node>);
-    for (auto node = first; node != last; ++node)
-      if (node->depth == parts.size() && pathIs(node->block, parts, false)) return true;
-    return false;
-  }
-
   // The value lines of a block, as the whole-file parser takes them.
   void readValues(uint32_t block, Key& key) const {
     const size_t end = block + 1 < blocks_.size() ? blocks_[block + 1] : text_.size();
@@ -514,9 +499,51 @@ class HiveIndex {
     }
   }
 
+  // Open addressing over the nodes, each slot holding the node's hash so
+  // that a probe touches one place.
+  struct Slot {
+    uint64_t hash;
+    uint32_t node;  // kNone: free
+  };
+
+  uint32_t findNode(uint64_t hash) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask; slots_[i].node != kNone; i = (i + 1) & mask)
+      if (slots_[i].hash == hash) return slots_[i].node;
+    return kNone;
+  }
+
+  void addSlot(uint64_t hash, uint32_t node) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i].node != kNone) i = (i + 1) & mask;
+    slots_[i] = {hash, node};
+  }
+
+  uint32_t addNode(uint64_t hash, uint32_t block, Node& parent) {
+    if ((nodes_.size() + 1) * 4 > slots_.size() * 3) {
+      slots_.assign(std::max<size_t>(1024, slots_.size() * 2), Slot{0, kNone});
+      for (uint32_t n = 0; n < nodes_.size(); ++n) addSlot(nodes_[n].hash, n);
+    }
+    const auto node = static_cast<uint32_t>(nodes_.size());
+    Node added;
+    added.hash = hash;
+    added.block = block;
+    added.nextSibling = parent.firstChild;
+    parent.firstChild = node;  // `parent` may live in nodes_: linked before it grows
+    nodes_.push_back(added);
+    addSlot(hash, node);
+    return node;
+  }
+
   void index() {
     const std::string_view text(text_);
-    std::vector<uint64_t> previous;  // hashes along the last key's path
+    // A real hive has a key line in about every 100 bytes: sized once for
+    // that, the tables are not held twice while they grow.
+    blocks_.reserve(text.size() / 100 + 16);
+    earlierPath_.reserve(text.size() / 100 + 16);
+    nodes_.reserve(text.size() / 100 + 16);
     size_t cr = text.find('\r');
     size_t start = 0;
     while (start < text.size()) {
@@ -525,56 +552,89 @@ class HiveIndex {
       size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       if (cr != std::string_view::npos && cr < end) end = cr;
-      addKeyLine(text.substr(start, end - start), start, previous);
+      addKeyLine(text.substr(start, end - start), start);
       start = end;
       if (start < text.size()) start += text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n' ? 2 : 1;
     }
-    // Equal hashes keep their first block: the name of a key is its spelling
-    // where the file first names it.
-    std::stable_sort(paths_.begin(), paths_.end(), byHash<PathEntry>);
-    std::stable_sort(nodes_.begin(), nodes_.end(),
-                     [](const Node& a, const Node& b) { return a.hash < b.hash || (a.hash == b.hash && a.block < b.block); });
-    nodes_.erase(std::unique(nodes_.begin(), nodes_.end(),
-                             [](const Node& a, const Node& b) { return a.hash == b.hash; }),
-                 nodes_.end());
-    nodes_.shrink_to_fit();
-    paths_.shrink_to_fit();
-    blocks_.shrink_to_fit();
-    byParent_.resize(nodes_.size());
-    for (uint32_t n = 0; n < byParent_.size(); ++n) byParent_[n] = n;
-    std::sort(byParent_.begin(), byParent_.end(),
-              [this](uint32_t a, uint32_t b) { return nodes_[a].parent < nodes_[b].parent; });
+    std::vector<uint64_t>().swap(hashes_);
+    std::vector<uint32_t>().swap(previous_);
   }
 
-  void addKeyLine(std::string_view line, size_t start, std::vector<uint64_t>& previous) {
-    if (line.empty() || (line[0] != '[' && line[0] != ' ' && line[0] != '\t')) return;
+  // The hashes along a key line's path; false when the line is no key line.
+  // Key lines of plain ASCII whose only escape is the doubled backslash
+  // between names (nearly all of a real hive) are hashed where they stand;
+  // any other goes through the decoder.
+  static bool keyLineHashes(std::string_view line, std::vector<uint64_t>& hashes) {
+    hashes.clear();
+    size_t partStart = 1;
+    uint64_t parent = kRootHash;
+    const auto endPart = [&](size_t end) {
+      if (end > partStart) {
+        parent = foldedHash(parent, line.substr(partStart, end - partStart), true);
+        hashes.push_back(parent);
+      }
+    };
+    size_t i = 1;
+    for (; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == ']') {
+        endPart(i);
+        return true;
+      }
+      if (static_cast<unsigned char>(c) >= 0x80) break;
+      if (c == '\\') {
+        if (i + 1 >= line.size() || line[i + 1] != '\\') break;
+        endPart(i);
+        partStart = ++i + 1;
+      }
+    }
+    if (i >= line.size()) return false;  // no closing "]"
     const auto path = keyLinePath(line);
-    if (!path) return;
+    if (!path) return false;
+    hashes.clear();
+    parent = kRootHash;
+    for (const auto& part : splitPath(*path)) {
+      parent = childHash(parent, part);
+      hashes.push_back(parent);
+    }
+    return true;
+  }
+
+  void addKeyLine(std::string_view line, size_t start) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line[0] != '[' || !keyLineHashes(line, hashes_)) return;
     const auto block = static_cast<uint32_t>(blocks_.size());
     blocks_.push_back(start);
     // A key nested deeper than Windows allows is damage: its block is read
     // by nobody, but it still ends the block before it.
-    const auto parts = splitPath(*path);
-    if (parts.size() > kMaxDepth) return;
-    uint64_t hash = kRootHash;
-    for (size_t k = 0; k < parts.size(); ++k) {
-      const uint64_t parent = hash;
-      hash = childHash(parent, parts[k]);
+    if (hashes_.size() > kMaxDepth) return;
+    uint32_t node = kNone;  // root_
+    for (size_t k = 0; k < hashes_.size(); ++k) {
       // Keys a file lists in order share their way with the key before.
-      if (k < previous.size() && previous[k] == hash) continue;
-      if (k < previous.size()) previous.resize(k);
-      previous.push_back(hash);
-      nodes_.push_back({hash, parent, block, static_cast<uint32_t>(k + 1)});
+      if (k < previous_.size() && nodes_[previous_[k]].hash == hashes_[k]) {
+        node = previous_[k];
+        continue;
+      }
+      previous_.resize(k);
+      const uint32_t found = findNode(hashes_[k]);
+      node = found != kNone ? found : addNode(hashes_[k], block, node == kNone ? root_ : nodes_[node]);
+      previous_.push_back(node);
     }
-    previous.resize(parts.size());
-    paths_.push_back({hash, block});
+    previous_.resize(hashes_.size());
+    Node& path = node == kNone ? root_ : nodes_[node];
+    earlierPath_.resize(blocks_.size(), kNone);
+    earlierPath_[block] = path.lastPath;
+    path.lastPath = block;
   }
 
   std::string text_;
   std::vector<size_t> blocks_;      // start of every key line, in file order
-  std::vector<PathEntry> paths_;    // each block's path, by hash
-  std::vector<Node> nodes_;         // every key, by hash
-  std::vector<uint32_t> byParent_;  // nodes_ indexes, by parent hash
+  std::vector<uint32_t> earlierPath_;  // per block: the block before it of the same path
+  Node root_;
+  std::vector<Node> nodes_;
+  std::vector<Slot> slots_;
+  std::vector<uint64_t> hashes_;    // while indexing: the key line's hashes
+  std::vector<uint32_t> previous_;  // while indexing: the nodes along the last key line
 };
 
 const char* rootName(RegistryRoot root) {
@@ -666,13 +726,19 @@ struct Registry::Impl {
 
   void load() {
     if (loaded) return;
+    drop();
+    loadFile(own, ownFile());
+    loaded = true;
+  }
+
+  // Forgets what was read: the files are read again when next asked.
+  void drop() {
     for (Hive* hive : {&machine, &user, &defaults}) {
       hive->indexed = false;
       hive->index = HiveIndex();
     }
     own = Key();
-    loadFile(own, ownFile());
-    loaded = true;
+    loaded = false;
   }
 
   const HiveIndex& indexOf(Hive& hive) {
@@ -806,7 +872,7 @@ Registry& Registry::instance() {
 void Registry::reload() {
   Registry& registry = instance();
   std::lock_guard lock(registry.impl_->mutex);
-  registry.impl_->loaded = false;
+  registry.impl_->drop();
 }
 
 bool Registry::keyExists(RegistryRoot root, std::string_view key) const {
