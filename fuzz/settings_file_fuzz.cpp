@@ -3,7 +3,9 @@
 // the second read must give what the first gave. Lost on the way, as the
 // writer has it: the main window's layout is always written as 0, 0, 640,
 // 480, maximized; negative window positions are written as 0, and a Blue
-// Print window without a size gets 600 by 480.
+// Print window without a size gets 600 by 480. A recent file that would not
+// read back as itself is not written: after a read that is one beginning with
+// "[" (its line began with a blank), which would end the section.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   voxa::HistoryMax = 5;
   voxa::ParseSettingsText(text, 1024, 768);
-  const Settings first = current();
+  Settings first = current();
+  auto& history = first.lists.back();
+  history.erase(std::remove_if(history.begin(), history.end(),
+                               [](const std::string& entry) { return entry.front() == '['; }),
+                history.end());
   const std::string written = voxa::FormatSettingsText(text);
   voxa::ParseSettingsText(written, 1024, 768);
   if (!(current() == first)) __builtin_trap();
