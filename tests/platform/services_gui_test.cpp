@@ -237,11 +237,16 @@ TEST(JpegImageTest, DamagedDataGivesANullImage) {
   const size_t sof = hugeHeader.find("\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
   hugeHeader.replace(sof + 5, 4, "\xFF\xFF\xFF\xFF");
+  // 8000 by 5900 pixels declared in front of the data of 64 by 64.
+  std::string manyPixels = good;
+  manyPixels.replace(sof + 5, 4, "\x17\x0C\x1F\x40");
+  // The data cut short, and the end-of-image marker put after it.
+  const std::string cutData = good.substr(0, good.size() / 2) + "\xFF\xD9";
   std::string flipped = good;
   for (size_t i = good.size() / 2; i < good.size() - 2; i += 7) flipped[i] = static_cast<char>(~flipped[i]);
   const std::vector<std::string> damaged = {
       "", "\xFF\xD8", "not a picture at all", good.substr(0, good.size() / 2),
-      good.substr(0, 300), hugeHeader,
+      good.substr(0, 300), hugeHeader, manyPixels, cutData,
   };
   for (const auto& bytes : damaged) EXPECT_TRUE(decodeJpeg(bytes).isNull()) << bytes.size();
   decodeJpeg(flipped);  // may decode to noise; must not crash
