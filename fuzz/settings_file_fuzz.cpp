@@ -4,8 +4,9 @@
 // writer has it: the main window's layout is always written as 0, 0, 640,
 // 480, maximized; negative window positions are written as 0, and a Blue
 // Print window without a size gets 600 by 480. A recent file that would not
-// read back as itself is not written: after a read that is one beginning with
-// "[" (its line began with a blank), which would end the section.
+// read back as itself is not written: after a read, one beginning with "["
+// (which would end the section) or ";" (a comment), as a line that began
+// with blanks or control characters gives them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Settings first = current();
   auto& history = first.lists.back();
   history.erase(std::remove_if(history.begin(), history.end(),
-                               [](const std::string& entry) { return entry.front() == '['; }),
+                               [](const std::string& entry) { return entry.front() == '[' || entry.front() == ';'; }),
                 history.end());
   const std::string written = voxa::FormatSettingsText(text);
   voxa::ParseSettingsText(written, 1024, 768);
