@@ -382,17 +382,25 @@ uint64_t mix(uint64_t x) {
 // A name's hash, from its parent's: ASCII eight bytes at a time with upper
 // case folded in place; other names after the full case folding.
 uint64_t foldedHash(uint64_t parent, std::string_view bytes, bool ascii) {
-  uint64_t h = mix(parent) ^ bytes.size();
-  for (size_t i = 0; i < bytes.size(); i += 8) {
+  const auto fold = [ascii](uint64_t word) -> uint64_t {
+    if (!ascii) return word;
+    // Bytes "A" to "Z" get 0x20 added; no byte below 0x80 carries into the next.
+    const uint64_t aboveA = word + 0x3f3f3f3f3f3f3f3full;
+    const uint64_t aboveZ = word + 0x2525252525252525ull;
+    return word | (((aboveA & ~aboveZ) & 0x8080808080808080ull) >> 2);
+  };
+  const auto add = [](uint64_t h, uint64_t word) { return (((h << 5) | (h >> 59)) ^ word) * 0x9e3779b97f4a7c15ull; };
+  uint64_t h = (parent * 0xff51afd7ed558ccdull) ^ bytes.size();
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = add(h, fold(word));
+  }
+  if (i < bytes.size()) {
     uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, std::min<size_t>(8, bytes.size() - i));
-    if (ascii) {
-      // Bytes "A" to "Z" get 0x20 added; no byte below 0x80 carries into the next.
-      const uint64_t aboveA = word + 0x3f3f3f3f3f3f3f3full;
-      const uint64_t aboveZ = word + 0x2525252525252525ull;
-      word |= ((aboveA & ~aboveZ) & 0x8080808080808080ull) >> 2;
-    }
-    h = (((h << 5) | (h >> 59)) ^ word) * 0x9e3779b97f4a7c15ull;
+    for (size_t k = i; k < bytes.size(); ++k) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * (k - i));
+    h = add(h, fold(word));
   }
   return mix(h);
 }
@@ -544,17 +552,19 @@ class HiveIndex {
     blocks_.reserve(text.size() / 100 + 16);
     earlierPath_.reserve(text.size() / 100 + 16);
     nodes_.reserve(text.size() / 100 + 16);
+    // A key line is a "[" with only blanks before it on its line (lines end
+    // at CR or LF, as splitLines has them), so the search goes from "[" to
+    // "[" instead of line by line.
     size_t cr = text.find('\r');
-    size_t start = 0;
-    while (start < text.size()) {
-      // Lines end at CR LF, LF or CR, as splitLines has them.
-      if (cr != std::string_view::npos && cr < start) cr = text.find('\r', start);
-      size_t end = text.find('\n', start);
+    for (size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+      size_t lineStart = at;
+      while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) --lineStart;
+      if (lineStart > 0 && text[lineStart - 1] != '\n' && text[lineStart - 1] != '\r') continue;
+      if (cr != std::string_view::npos && cr < at) cr = text.find('\r', at);
+      size_t end = std::min(text.find('\n', at), cr);
       if (end == std::string_view::npos) end = text.size();
-      if (cr != std::string_view::npos && cr < end) end = cr;
-      addKeyLine(text.substr(start, end - start), start);
-      start = end;
-      if (start < text.size()) start += text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n' ? 2 : 1;
+      addKeyLine(text.substr(at, end - at), at);
+      at = end - 1;
     }
     std::vector<uint64_t>().swap(hashes_);
     std::vector<uint32_t>().swap(previous_);
@@ -600,9 +610,9 @@ class HiveIndex {
     return true;
   }
 
+  // A line from its "[" on, which starts at `start` in the text.
   void addKeyLine(std::string_view line, size_t start) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line[0] != '[' || !keyLineHashes(line, hashes_)) return;
+    if (!keyLineHashes(line, hashes_)) return;
     const auto block = static_cast<uint32_t>(blocks_.size());
     blocks_.push_back(start);
     // A key nested deeper than Windows allows is damage: its block is read
@@ -628,7 +638,7 @@ class HiveIndex {
   }
 
   std::string text_;
-  std::vector<size_t> blocks_;      // start of every key line, in file order
+  std::vector<size_t> blocks_;      // the "[" of every key line, in file order
   std::vector<uint32_t> earlierPath_;  // per block: the block before it of the same path
   Node root_;
   std::vector<Node> nodes_;
