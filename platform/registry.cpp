@@ -146,6 +146,7 @@ struct RawValue {
   RegistryValue::Type type = RegistryValue::Type::Other;
   std::string text;
   uint32_t dword = 0;
+  std::string data;  // Other: the data as its line holds it, written back as it is
 };
 
 struct RawKey {
@@ -206,6 +207,7 @@ std::optional<RawValue> parseValueLine(std::string_view line) {
     return value;
   }
   value.type = RegistryValue::Type::Other;
+  value.data = std::string(data);
   return value;
 }
 
@@ -680,6 +682,10 @@ void dump(std::string& out, const Key& key, std::vector<std::string>& path) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%08x", value.dword);
         out += "=dword:" + std::string(buffer) + "\n";
+      } else if (value.type == RegistryValue::Type::Other) {
+        // A value of a type the programs do not read (binary, multi-string)
+        // stays that type, not an empty string.
+        out += "=" + value.data + "\n";
       } else {
         out += "=\"" + escape(value.text, "\"") + "\"\n";
       }
