@@ -15,16 +15,6 @@
 
 namespace {
 
-const char* const kSimulators =
-    "[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\1.00] 1700000000\n"
-    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\Combat Flight Simulator\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1700000000\n"
-    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\CFS2\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\6.1] 1700000000\n"
-    "\"InstallDir\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS98\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\7.0] 1700000000\n"
-    "\"path\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS2000\"\n";
-
 constexpr size_t kMegabyte = 1024 * 1024;
 
 // Resident kilobytes from /proc/self/status ("VmRSS", "VmHWM").
@@ -55,7 +45,7 @@ void BM_StartUpLookups(benchmark::State& state) {
   const auto prefix = std::filesystem::temp_directory_path() / "registry-bench-prefix";
   std::filesystem::create_directories(prefix);
   std::ofstream(prefix / "system.reg", std::ios::binary)
-      << samples::realShapedHive(static_cast<size_t>(state.range(0)) * kMegabyte, kSimulators);
+      << samples::realShapedHive(static_cast<size_t>(state.range(0)) * kMegabyte, samples::kSampleSimulators);
   setenv("WINEPREFIX", prefix.c_str(), 1);
   platform::Registry::setOwnFileOverride(prefix / "own.reg");
   malloc_trim(0);
@@ -83,7 +73,7 @@ BENCHMARK(BM_StartUpLookups)->Arg(11)->Arg(110)->Unit(benchmark::kMillisecond);
 
 // The whole-file parser, for the fuzz target and the tests.
 void BM_ParseRegistryText(benchmark::State& state) {
-  const std::string text = samples::realShapedHive(static_cast<size_t>(state.range(0)) * kMegabyte, kSimulators);
+  const std::string text = samples::realShapedHive(static_cast<size_t>(state.range(0)) * kMegabyte, samples::kSampleSimulators);
   for (auto _ : state) benchmark::DoNotOptimize(platform::parseRegistryText(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

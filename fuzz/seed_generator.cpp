@@ -11,10 +11,7 @@
 #include <string_view>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
+#include "samples/generator/jpeg_writer.h"
 #include "samples/generator/registry_hive.h"
 #include "voxa/document/arms_file.h"
 #include "voxa/document/document.h"
@@ -150,36 +147,12 @@ std::string realQuilletIni() {
   return text;
 }
 
-// A grey picture of the given size made by libjpeg's compressor, without
-// the JFIF marker and with optimized tables, so that a small one stays
-// within a couple of hundred bytes.
+// A grey picture of the given size, without the JFIF marker and with
+// optimized tables, so that a small one stays within 150 bytes.
 std::string compressed(int width, int height) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  info.write_JFIF_header = FALSE;
-  info.optimize_coding = TRUE;
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width));
-  while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = static_cast<unsigned char>((x * 255) / width);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  return samples::compressJpeg(
+      width, height, 1, [width](int x, int, int) { return static_cast<unsigned char>((x * 255) / width); },
+      {.jfifMarker = false, .optimizedTables = true});
 }
 
 // A tiny picture whose frame header declares width by height: the data of
@@ -195,22 +168,11 @@ std::string declaring(int width, int height) {
   return bytes;
 }
 
-const char* const kSimulators =
-    "[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\1.00] 1700000000\n"
-    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\Combat Flight Simulator\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1700000000\n"
-    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\CFS2\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\6.1] 1700000000\n"
-    "\"InstallDir\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS98\"\n"
-    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS2000\"\n"
-    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\7.0] 1700000000\n"
-    "\"path\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS2000\"\n";
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--hive") {
-    write(argv[3], samples::realShapedHive(static_cast<size_t>(std::atof(argv[2]) * 1024 * 1024), kSimulators));
+    write(argv[3], samples::realShapedHive(static_cast<size_t>(std::atof(argv[2]) * 1024 * 1024), samples::kSampleSimulators));
     return 0;
   }
   if (argc != 2) {
@@ -218,7 +180,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path corpus(argv[1]);
-  write(corpus / "registry" / "large_system.reg", samples::realShapedHive(320 * 1024, kSimulators).substr(24));
+  write(corpus / "registry" / "large_system.reg", samples::realShapedHive(320 * 1024, samples::kSampleSimulators).substr(24));
   write(corpus / "dp_file" / "large_profile.dp", largeProfile());
   write(corpus / "arms_file" / "large_arms.dat", largeArms());
   write(corpus / "settings_file" / "large_voxa.ini", largeSettings());

@@ -14,6 +14,18 @@
 
 namespace samples {
 
+// The simulator keys of the sample prefix.
+inline constexpr const char* kSampleSimulators =
+    "[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\1.00] 1700000000\n"
+    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\Combat Flight Simulator\"\n"
+    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1700000000\n"
+    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\CFS2\"\n"
+    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\6.1] 1700000000\n"
+    "\"InstallDir\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS98\"\n"
+    "\"InstalledTo\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS2000\"\n"
+    "\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\7.0] 1700000000\n"
+    "\"path\"=\"C:\\\\Program Files\\\\Microsoft Games\\\\FS2000\"\n";
+
 inline std::string guidText(unsigned n, unsigned salt) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%04X-%012X}", n * 2654435761u ^ salt,
