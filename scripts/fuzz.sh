@@ -29,6 +29,10 @@ targets=()
 for name in "${names[@]}"; do targets+=("${name}_fuzz"); done
 cmake --build build-fuzz -j3 --target "${targets[@]}"
 
+# Targets that go through the programs' files work in a scratch folder: in
+# memory where the system has it, so that a file's flush costs nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 run() {
   local name=$1 work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
   rm -rf "$findings"
