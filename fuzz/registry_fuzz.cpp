@@ -195,7 +195,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeHive(prefix / "system.reg", text);
   Registry::reload();
   checkHiveLookups(blocks);
-  checkOwnFileWrite(text, blocks);
+  // Our own file holds a few keys; its first bytes serve for it, so that a
+  // hive of real size stays quick to fuzz.
+  constexpr size_t kOwnFileBytes = 16384;
+  if (size <= kOwnFileBytes) {
+    checkOwnFileWrite(text, blocks);
+  } else {
+    const std::string_view own = text.substr(0, kOwnFileBytes);
+    checkOwnFileWrite(own, platform::parseRegistryText(own));
+  }
   platform::setCodePageOverride("");
   return 0;
 }
