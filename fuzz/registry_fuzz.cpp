@@ -102,13 +102,18 @@ void writeHive(const fs::path& file, std::string_view text) {
 
 // The hive behind HKEY_LOCAL_MACHINE: every plain key and value it holds is
 // found, with the value the parser read last for that name.
-void checkHiveLookups(const std::vector<platform::RegistryKeyBlock>& blocks) {
+void checkHiveLookups(const std::vector<platform::RegistryKeyBlock>& blocks, bool japanese) {
+  // The Japanese code page writes the yen sign as "\\" and the overline as
+  // "~": there a path with "\\" may be a name with a yen sign in the file.
+  const auto comparable = [japanese](std::string_view text) {
+    return plain(text) && !(japanese && text.find_first_of("\\~") != std::string_view::npos);
+  };
   std::map<std::string, std::map<std::string, RegistryValue>> expected;
   for (const auto& block : blocks) {
-    if (!plain(block.path) || depth(block.path) > 512) continue;
+    if (!comparable(block.path) || depth(block.path) > 512) continue;
     auto& values = expected[foldedPath(block.path)];
     for (const auto& value : block.values)
-      if (plain(value.name)) values[asciiLower(value.name)] = value;
+      if (comparable(value.name)) values[asciiLower(value.name)] = value;
   }
   auto& registry = Registry::instance();
   const auto root = RegistryRoot::LocalMachine;
@@ -177,7 +182,8 @@ void checkOwnFileWrite(std::string_view text, const std::vector<platform::Regist
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::setCodePageOverride(size > 0 && (data[0] & 1) ? "CP932" : "CP1252");
+  const bool japanese = size > 0 && (data[0] & 1);
+  platform::setCodePageOverride(japanese ? "CP932" : "CP1252");
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto blocks = platform::parseRegistryText(text);
   size_t values = 0;
@@ -194,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove(prefix / "own.reg", ec);
   writeHive(prefix / "system.reg", text);
   Registry::reload();
-  checkHiveLookups(blocks);
+  checkHiveLookups(blocks, japanese);
   // Our own file holds a few keys; its first bytes serve for it, so that a
   // hive of real size stays quick to fuzz.
   constexpr size_t kOwnFileBytes = 16384;
