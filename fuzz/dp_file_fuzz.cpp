@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   voxa::HeadlessWindows windows;
   voxa::ResetDocumentState();
-  voxa::SimVersion = size > 0 && (data[0] & 1) ? "1" : "2";
+  voxa::SimVersion = std::string(1, size > 0 && (data[0] & 1) ? '1' : '2');  // not a literal: GCC 12 warns falsely
   try {
     voxa::ReadDPFile(input.string(), windows);
   } catch (const platform::ConvertError&) {
