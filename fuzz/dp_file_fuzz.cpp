@@ -5,7 +5,8 @@
 // way (so the second read differs from the first there, and the comparison
 // of the saved texts is where it shows): box corners come back sorted per
 // axis, reals keep 15 significant digits, box maps and parts without a part
-// number and blank comment lines are dropped, names are trimmed, and the
+// number and blank comment lines are dropped, names are trimmed (box names
+// of the full format too, which a box line may hold untrimmed), and the
 // reduced format (any kind but "2") drops hard points, payloads, misc data and
 // box numbers. A box name holding "," (read from "[STRINGS]") breaks the
 // fields of the reduced format's box line, which has no escape for it: such
@@ -25,6 +26,7 @@
 #include "voxa/document/dp_file.h"
 #include "voxa/document/headless_windows.h"
 #include "voxa/document/settings_file.h"
+#include "voxa/document/text_helpers.h"
 #include "fuzz/scratch_folder.h"
 
 namespace {
@@ -74,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       voxa::DataSYSTEMS.begin(), voxa::DataSYSTEMS.end(),
       [](const voxa::RECSYSTEM& part) { return part.PartNo != voxa::NoPart; }));
 
+  // The full format names boxes in "[STRINGS]", whose names read back
+  // trimmed; a name read from a box line may not be.
+  if (kind2)
+    for (auto& box : voxa::DataBOXES) box.Name = voxa::Trimmed(box.Name);
   if (!voxa::WriteDPFile(saved.string(), windows)) __builtin_trap();
   const std::string written = fuzzing::readBytes(saved);
   voxa::ReadDPFile(saved.string(), windows);
