@@ -497,6 +497,31 @@ TEST_F(DpFile, BadNameIndexStopsTheLoadAndEmptiesTheSaveName) {
   EXPECT_TRUE(windows.callsStartingWith("readModel").empty());
 }
 
+TEST_F(DpFile, NameIndexIsADecimalWholeNumber) {
+  // Blanks before, a sign and decimal digits within 32 bits; anything else
+  // (hexadecimal among it) stops the load at that line like any non-number.
+  struct Case {
+    const char* index;
+    bool converts;
+  };
+  const std::vector<Case> cases = {
+      {"1", true},    {" +1", true},  {"-1", true},   {"0x1", false},  {"$1", false},
+      {"1 ", false},  {"", false},    {"1.0", false}, {"2147483648", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const std::string text = std::string("[BOXES]\nbox.0=%b%,0,0,0,1,1,1\n[STRINGS]\n\"box_name.") +
+                             c.index + "\"=Hex\n";
+    if (c.converts) {
+      EXPECT_NO_THROW(readText(text));
+      EXPECT_LE(DataBOXES.size(), 2u);
+    } else {
+      EXPECT_THROW(readText(text), platform::ConvertError);
+      EXPECT_EQ(DataBOXES.size(), 1u) << "the document did not grow";
+    }
+  }
+}
+
 TEST_F(DpFile, OverwriteQuestionAndBackupRotation) {
   const fs::path path = folder / "p.dp";
   DataBOXES = {{"First"}};
@@ -627,6 +652,20 @@ TEST(DpSample, TrainerProfileReadsWholeInTheFormatsLayout) {
   EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
   EXPECT_EQ(headers, expected);
   EXPECT_TRUE(bytes.ends_with("\r\n\r\n; Voxa Version 1.10\r\n"));
+  // Every table and every list of the sample has two entries at least.
+  for (size_t size : {DataBOXES.size(), DataSYSTEMS.size(), DataGUNSTATIONS.size(),
+                      DataHARDPOINTS.size(), DataPLNAMES.size(), MiscLines.size()})
+    EXPECT_GE(size, 2u);
+  for (const auto& maps : DataBOXMAPS) EXPECT_GE(maps.size(), 2u);
+  for (const auto& effects : DataEFFECTS) EXPECT_GE(effects.size(), 2u);
+  for (const auto& guns : DataGUNS) EXPECT_GE(guns.size(), 2u);
+  for (const auto& payloads : DataPAYLOADS) EXPECT_GE(payloads.size(), 2u);
+  // The kind "1" sample beside it holds the same aircraft in the reduced form.
+  const fs::path kind1 = path.parent_path() / "vx_trainer_kind1.dp";
+  const auto boxes = DataBOXES;
+  ReadDPFile(kind1.string(), windows);
+  EXPECT_EQ(DataBOXES, boxes);
+  EXPECT_EQ(FormatDPText("1"), readFile(kind1));
   ResetDocumentState();
   FileHistory.clear();
   platform::setDecimalSeparatorOverride(std::nullopt);

@@ -1,8 +1,11 @@
 // The File menu: New, Open, OverWrite, Save New, Save and Exit, the recent
 // files, and closing.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTextBlock>
 
+#include "platform/controls/memo.h"
 #include "platform/file_io.h"
 #include "samples/generator/model_builder.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -198,6 +201,31 @@ TEST_F(FileCommands, OverWriteAsksAndWritesTheProfileBack) {
   EXPECT_EQ(readFile(path), "keep me");
 }
 
+TEST_F(FileCommands, TypingInTheCommentsChangesOnlyWhatWasTyped) {
+  // A comment holding no-break spaces (0xA0): one letter typed, then saved;
+  // the file differs by that letter alone. A character the code page cannot
+  // hold is not taken, so the window never shows what the file will not get.
+  start();
+  const std::string path = (folder / "aircraft" / "Nbsp.dp").string();
+  const std::string original = std::string("; Spitfire\xa0Mk\xa0IX\r\n") + kSampleProfile;
+  writeFile(path, original);
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  platform::Memo* memo = voxa::FormREM->Memo1;
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::Start);
+  memo->moveCursor(QTextCursor::EndOfLine);
+  for (const char* typed : {"s", "\xc5\x91", "\xe6\x97\xa5"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(memo, &press);
+  }
+  EXPECT_EQ(memo->document()->firstBlock().text(), QString::fromUtf8("; Spitfire\xc2\xa0Mk\xc2\xa0IXs"));
+  messages.answer(platform::MsgOk);
+  item("MenSaveOvr")->trigger();
+  const std::string written = readFile(path);
+  EXPECT_EQ(written.substr(0, written.find("\r\n")), "; Spitfire\xa0Mk\xa0IXs");
+}
+
 TEST_F(FileCommands, SaveNewCountsOnlyAWrittenFile) {
   start();
   const std::string path = profile();
@@ -308,12 +336,12 @@ TEST_F(FileCommands, EmptyHistoryEndsTheMenuAtExit) {
 TEST_F(FileCommands, ClosingWritesSettingsWithLiveLayoutsAndArmsOnlyWhenChanged) {
   writeSettings(kSettings);
   start();
-  voxa::FormBOX->setGeometry(30, 40, 310, 290);
+  voxa::FormBOX->setGeometry(30, 40, 410, 390);
   EXPECT_TRUE(main().close());
   EXPECT_FALSE(std::filesystem::exists(folder / "ARMS.DAT"));
   const std::string ini = readFile(folder / "VOXA.INI");
   EXPECT_NE(ini.find("[WIN MAIN]\r\n0,0,640,480,wsMaximized\r\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,310,290,wsNormal\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,410,390,wsNormal\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("[WIN GUN]\r\n40,40,"), std::string::npos) << ini;
   EXPECT_NE(ini.find(",wsMinimized\r\n"), std::string::npos);
   EXPECT_EQ(readFile(folder / "VOXA.~IN"), kSettings);
