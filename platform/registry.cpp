@@ -400,8 +400,17 @@ uint64_t foldedHash(uint64_t parent, std::string_view bytes, bool ascii) {
     h = add(h, fold(word));
   }
   if (i < bytes.size()) {
+    // The last one to seven bytes, in at most three loads.
     uint64_t word = 0;
-    for (size_t k = i; k < bytes.size(); ++k) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * (k - i));
+    size_t shift = 0;
+    for (size_t width : {4, 2, 1}) {
+      if (bytes.size() - i < width) continue;
+      uint64_t part = 0;
+      std::memcpy(&part, bytes.data() + i, width);
+      word |= part << shift;
+      shift += 8 * width;
+      i += width;
+    }
     h = add(h, fold(word));
   }
   return mix(h);
@@ -568,7 +577,9 @@ class HiveIndex {
       addKeyLine(text.substr(at, end - at), at);
       at = end - 1;
     }
+    addPendingKeyLine();
     std::vector<uint64_t>().swap(hashes_);
+    std::vector<uint64_t>().swap(next_);
     std::vector<uint32_t>().swap(previous_);
   }
 
@@ -576,6 +587,25 @@ class HiveIndex {
   // Key lines of plain ASCII whose only escape is the doubled backslash
   // between names (nearly all of a real hive) are hashed where they stand;
   // any other goes through the decoder.
+  // The first "\\", "]" or byte above ASCII at or after i (the size when
+  // none), eight bytes at a time.
+  static size_t nextSpecialByte(std::string_view line, size_t i) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto zeroBytes = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    for (; i + 8 <= line.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, line.data() + i, 8);
+      // Above the first marked byte a borrow may mark others; the first is right.
+      const uint64_t marked = (word & highs) | zeroBytes(word ^ (ones * '\\')) | zeroBytes(word ^ (ones * ']'));
+      if (marked != 0) return i + static_cast<size_t>(__builtin_ctzll(marked) / 8);
+    }
+    for (; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '\\' || c == ']' || static_cast<unsigned char>(c) >= 0x80) return i;
+    }
+    return i;
+  }
+
   static bool keyLineHashes(std::string_view line, std::vector<uint64_t>& hashes) {
     hashes.clear();
     size_t partStart = 1;
@@ -588,6 +618,8 @@ class HiveIndex {
     };
     size_t i = 1;
     for (; i < line.size(); ++i) {
+      i = nextSpecialByte(line, i);
+      if (i >= line.size()) break;
       const char c = line[i];
       if (c == ']') {
         endPart(i);
@@ -612,11 +644,27 @@ class HiveIndex {
     return true;
   }
 
-  // A line from its "[" on, which starts at `start` in the text.
+  // A line from its "[" on, which starts at `start` in the text. Its keys
+  // go into the table when the next key line has been read: the table's
+  // places for its new keys are fetched from memory meanwhile.
   void addKeyLine(std::string_view line, size_t start) {
-    if (!keyLineHashes(line, hashes_)) return;
+    if (!keyLineHashes(line, next_)) return;
+    if (!slots_.empty()) {
+      const size_t mask = slots_.size() - 1;
+      for (size_t k = 0; k < next_.size() && k <= kMaxDepth; ++k)
+        if (k >= hashes_.size() || hashes_[k] != next_[k]) __builtin_prefetch(&slots_[next_[k] & mask]);
+    }
+    addPendingKeyLine();
+    hashes_.swap(next_);
+    pendingStart_ = start;
+    pending_ = true;
+  }
+
+  void addPendingKeyLine() {
+    if (!pending_) return;
+    pending_ = false;
     const auto block = static_cast<uint32_t>(blocks_.size());
-    blocks_.push_back(start);
+    blocks_.push_back(pendingStart_);
     // A key nested deeper than Windows allows is damage: its block is read
     // by nobody, but it still ends the block before it.
     if (hashes_.size() > kMaxDepth) return;
@@ -645,7 +693,11 @@ class HiveIndex {
   Node root_;
   std::vector<Node> nodes_;
   std::vector<Slot> slots_;
-  std::vector<uint64_t> hashes_;    // while indexing: the key line's hashes
+  // While indexing: the hashes of the key line waiting for the table (and
+  // where it starts), and of the one read after it.
+  std::vector<uint64_t> hashes_, next_;
+  size_t pendingStart_ = 0;
+  bool pending_ = false;
   std::vector<uint32_t> previous_;  // while indexing: the nodes along the last key line
 };
 
