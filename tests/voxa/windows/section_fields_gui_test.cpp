@@ -397,6 +397,8 @@ TEST_F(SectionFieldsTest, GunValuesFromTheFileStayAsTheyAre) {
   EXPECT_EQ(gun->SpinEditSTRNO->editText(), "1500");
   EXPECT_EQ(gun->ComboBoxSTRING->itemIndex(), gun->ComboBoxSTRING->count() - 1) << "the empty item";
   EXPECT_EQ(gun->ComboBoxTRIG->itemIndex(), -1);
+  emit gun->aboutToActivate();  // FormActivate refills the parts alike
+  EXPECT_EQ(gun->ComboBoxSTRING->itemIndex(), gun->ComboBoxSTRING->count() - 1);
   QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
   QApplication::sendEvent(gun->SpinEditSTRNO, &in);
   QApplication::sendEvent(gun->SpinEditSTRNO, &out);
