@@ -652,8 +652,18 @@ void TFormMAIN::showMisc() {
   if (FormMISC) FormMISC->ShowLines();
 }
 
-void TFormMAIN::refreshStringList() {
-  if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabBOX);
+void TFormMAIN::refreshStringList(StringListTab tab) {
+  if (FormSTRLIST) FormSTRLIST->ShowList(static_cast<TFormSTRLIST::Tab>(tab));
+}
+
+void TFormMAIN::setEditText(PositionEdit edit, const std::string& text) {
+  // Not yet bound: the section windows' position edits.
+  (void)edit;
+  (void)text;
+}
+
+void TFormMAIN::redrawBluePrint() {
+  if (FormBP) FormBP->FormResize();
 }
 
 void TFormMAIN::setMainCaption(const std::string& caption) { setWindowTitle(PathForScreen(caption)); }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "voxa/document/document.h"  // NamesEntry
+
 namespace platform {
 class TabControl;
 }
@@ -40,11 +42,5 @@ struct TabbedEntries {
 // One tab per entry of a sub-list, captioned with its index, the first
 // selected (silently, as every tab set from code).
 void FillSubTabs(platform::TabControl* tabs, size_t count);
-
-// Whether a tab index names an entry of a table of `size` entries; every
-// handler tests this before touching a table.
-inline bool NamesEntry(int index, size_t size) {
-  return index >= 0 && static_cast<size_t>(index) < size;
-}
 
 }  // namespace voxa
