@@ -38,9 +38,10 @@ class HeadlessWindows : public DocumentWindows {
     switch (list) {
       case TabList::BOX:
         showChildren(TabList::BOX, TabList::BOXMAP, DataBOXMAPS);
+        // The box-number tabs are emptied only with the last box.
         if (NamesEntry(index[at(TabList::BOX)], DataBOXES.size())) {
           HeadlessWindows::setTabIndex(TabList::BOXNO, index[at(TabList::BOX)]);
-        } else {
+        } else if (DataBOXES.empty()) {
           HeadlessWindows::clearTabs(TabList::BOXNO);
         }
         break;
