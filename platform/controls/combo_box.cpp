@@ -1,0 +1,35 @@
+#include "platform/controls/combo_box.h"
+
+#include "platform/codepage.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  connect(this, &QComboBox::activated, this, [this](int) { emit chosen(); });
+}
+
+void ComboBox::setItems(const std::vector<std::string>& items) {
+  items_ = items;
+  clear();
+  for (const std::string& item : items_) addItem(QString::fromStdString(decodeToUtf8(item)));
+  setCurrentIndex(-1);
+}
+
+void ComboBox::setItemIndex(int index) {
+  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+int ComboBox::findIgnoringCase(std::string_view text) const {
+  for (size_t k = 0; k < items_.size(); ++k)
+    if (sameTextIgnoreCase(items_[k], text)) return static_cast<int>(k);
+  return -1;
+}
+
+std::string ComboBox::codeText() const {
+  const int index = currentIndex();
+  return index >= 0 && static_cast<size_t>(index) < items_.size() ? items_[static_cast<size_t>(index)]
+                                                                  : std::string();
+}
+
+}  // namespace platform
