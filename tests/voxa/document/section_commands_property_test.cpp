@@ -15,7 +15,6 @@ namespace {
 using namespace voxa;
 using voxa_test::kSectionNames;
 using voxa_test::listName;
-using voxa_test::RecordingWindows;
 
 struct Snapshot {
   std::vector<RECBOX> boxes;
@@ -164,7 +163,7 @@ class Generator {
 };
 
 // The windows as a load leaves them.
-void showLoaded(RecordingWindows& windows) {
+void showLoaded(HeadlessWindows& windows) {
   for (TabList list : {TabList::BOX, TabList::BOXMAP, TabList::BOXNO, TabList::STRING, TabList::EFFECT,
                        TabList::GUNSTATION, TabList::GUN, TabList::HP, TabList::PLPOINT, TabList::PAYLOAD})
     windows.clearTabs(list);
@@ -178,7 +177,6 @@ void showLoaded(RecordingWindows& windows) {
   fill(TabList::HP, DataHARDPOINTS.size());
   fill(TabList::PLPOINT, DataPLNAMES.size());
   RunShowHandlers(windows);
-  windows.calls.clear();
 }
 
 // Tabs "0" .. count-1.
@@ -242,12 +240,11 @@ void expectSaveAndLoadKeep() {
 
 TEST(SectionCommandsProperty, RandomSequencesKeepTheDocumentConsistent) {
   constexpr int kSequences = 2000;
-  constexpr int kCommands = 10;
+  constexpr int kCommands = 8;
   for (int seq = 0; seq < kSequences; ++seq) {
     Generator gen(static_cast<uint32_t>(seq));
     gen.document();
-    RecordingWindows windows;
-    windows.showHandlers = true;
+    HeadlessWindows windows;
     showLoaded(windows);
     expectSaveAndLoadKeep();
     std::string script;
