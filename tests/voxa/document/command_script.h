@@ -12,14 +12,14 @@
 
 namespace voxa_test {
 
-using voxa::Section;
 using voxa::MoveWay;
+using voxa::Section;
 using voxa::TabList;
 
-inline constexpr Section kSections[] = {
-    Section::BOX, Section::BOXMAP, Section::SYSTEM,  Section::EFFECT,  Section::GUNSTATION,
-    Section::GUN, Section::HP,     Section::PLPOINT, Section::PAYLOAD};
-inline const char* const kSectionNames[] = {"BOX", "BOXMAP", "SYSTEM",  "EFFECT",  "GUNSTATION",
+inline constexpr Section kSections[] = {Section::BOX,    Section::BOXMAP,     Section::SYSTEM,
+                                        Section::EFFECT, Section::GUNSTATION, Section::GUN,
+                                        Section::HP,     Section::PLPOINT,    Section::PAYLOAD};
+inline const char* const kSectionNames[] = {"BOX", "BOXMAP", "SYSTEM",  "EFFECT", "GUNSTATION",
                                             "GUN", "HP",     "PLPOINT", "PAYLOAD"};
 
 inline Section sectionNamed(const std::string& name) {
@@ -60,16 +60,44 @@ inline std::string run(const std::string& command, voxa::DocumentWindows& window
   const Section s = sectionNamed(what);
   bool changed = false;
   using namespace voxa;
-  if (verb == "New") changed = NewEntry(s, windows);
-  else if (verb == "Del") changed = DeleteEntry(s, windows);
-  else if (verb == "Copy") { CopyEntry(s, windows); return "-"; }
-  else if (verb == "Cut") changed = CutEntry(s, windows);
-  else if (verb == "Paste") changed = PasteEntry(s, windows);
-  else if (verb == "Move<") changed = MoveEntry(s, MoveWay::Forward, windows);
-  else if (verb == "Move>") changed = MoveEntry(s, MoveWay::Backward, windows);
-  else if (verb == "Mirror") changed = MirrorEntry(s, windows);
-  else ADD_FAILURE() << "no command " << command;
+  if (verb == "New")
+    changed = NewEntry(s, windows);
+  else if (verb == "Del")
+    changed = DeleteEntry(s, windows);
+  else if (verb == "Copy") {
+    CopyEntry(s, windows);
+    return "-";
+  } else if (verb == "Cut")
+    changed = CutEntry(s, windows);
+  else if (verb == "Paste")
+    changed = PasteEntry(s, windows);
+  else if (verb == "Move<")
+    changed = MoveEntry(s, MoveWay::Forward, windows);
+  else if (verb == "Move>")
+    changed = MoveEntry(s, MoveWay::Backward, windows);
+  else if (verb == "Mirror")
+    changed = MirrorEntry(s, windows);
+  else
+    ADD_FAILURE() << "no command " << command;
   return changed ? "1" : "0";
+}
+
+// The windows as a load leaves them: every parent list with its first entry
+// shown.
+inline void showLoaded(voxa::HeadlessWindows& windows) {
+  using voxa::TabList;
+  for (size_t list = 0; list < voxa::HeadlessWindows::kLists; ++list)
+    windows.clearTabs(static_cast<TabList>(list));
+  auto fill = [&](TabList list, size_t count) {
+    for (size_t i = 0; i < count; ++i) windows.addTab(list, std::to_string(i));
+  };
+  fill(TabList::BOX, voxa::DataBOXES.size());
+  fill(TabList::BOXNO, voxa::DataBOXES.size());
+  fill(TabList::STRING, voxa::DataSYSTEMS.size());
+  fill(TabList::GUNSTATION, voxa::DataGUNSTATIONS.size());
+  fill(TabList::HP, voxa::DataHARDPOINTS.size());
+  fill(TabList::PLPOINT, voxa::DataPLNAMES.size());
+  voxa::RunShowHandlers(windows);
 }
 
 }  // namespace voxa_test

@@ -31,9 +31,9 @@ struct Snapshot {
 
   // Moves the document's tables out (and back in).
   static Snapshot takeOut() {
-    return {std::move(DataBOXES),       std::move(DataBOXMAPS), std::move(DataSYSTEMS),
-            std::move(DataEFFECTS),     std::move(DataGUNSTATIONS), std::move(DataGUNS),
-            std::move(DataHARDPOINTS),  std::move(DataPLNAMES), std::move(DataPAYLOADS),
+    return {std::move(DataBOXES),      std::move(DataBOXMAPS),     std::move(DataSYSTEMS),
+            std::move(DataEFFECTS),    std::move(DataGUNSTATIONS), std::move(DataGUNS),
+            std::move(DataHARDPOINTS), std::move(DataPLNAMES),     std::move(DataPAYLOADS),
             std::move(BOXNORefs)};
   }
   void putBack() {
@@ -94,7 +94,9 @@ class Generator {
   int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(int percent) { return below(100) < percent; }
   double coordinate() { return (below(41) - 20) * 0.25; }
-  std::string name() { return std::string(1, static_cast<char>('A' + below(26))) + std::to_string(below(10)); }
+  std::string name() {
+    return std::string(1, static_cast<char>('A' + below(26))) + std::to_string(below(10));
+  }
   int32_t partNo() { return chance(25) ? NoPart : 1 + below(5); }
 
   void document() {
@@ -107,7 +109,9 @@ class Generator {
       for (int j = below(4); j-- > 0;) DataBOXMAPS.back().push_back({below(101), partNo()});
     }
     for (int k = 1; k <= BoxNumberCount && !DataBOXES.empty(); ++k)
-      if (chance(10)) BOXNORefs[static_cast<size_t>(k)] = std::to_string(below(static_cast<int>(DataBOXES.size())));
+      if (chance(10))
+        BOXNORefs[static_cast<size_t>(k)] =
+            std::to_string(below(static_cast<int>(DataBOXES.size())));
     for (int i = below(4); i-- > 0;) {
       const bool located = chance(50);
       DataSYSTEMS.push_back({below(200), partNo(), name(), located, located ? coordinate() : 0,
@@ -136,17 +140,20 @@ class Generator {
         DataGUNS.back().push_back(g);
       }
     }
-    for (int i = below(4); i-- > 0;) DataHARDPOINTS.push_back({coordinate(), coordinate(), coordinate()});
+    for (int i = below(4); i-- > 0;)
+      DataHARDPOINTS.push_back({coordinate(), coordinate(), coordinate()});
     for (int i = below(4); i-- > 0;) {
       DataPLNAMES.push_back({name()});
       DataPAYLOADS.emplace_back();
-      for (int j = below(3); j-- > 0;) DataPAYLOADS.back().push_back({below(4), name(), below(5), below(5)});
+      for (int j = below(3); j-- > 0;)
+        DataPAYLOADS.back().push_back({below(4), name(), below(5), below(5)});
     }
   }
 
   // A command of the script language, mostly on entries that exist.
   std::string command(const HeadlessWindows& windows) {
-    static const char* const verbs[] = {"New", "Del", "Copy", "Cut", "Paste", "Move<", "Move>", "Mirror"};
+    static const char* const verbs[] = {"New",   "Del",   "Copy",  "Cut",
+                                        "Paste", "Move<", "Move>", "Mirror"};
     const int pick = below(100);
     if (pick < 30) {
       const auto list = static_cast<TabList>(below(static_cast<int>(HeadlessWindows::kLists)));
@@ -161,23 +168,6 @@ class Generator {
  private:
   std::mt19937 rng_;
 };
-
-// The windows as a load leaves them.
-void showLoaded(HeadlessWindows& windows) {
-  for (TabList list : {TabList::BOX, TabList::BOXMAP, TabList::BOXNO, TabList::STRING, TabList::EFFECT,
-                       TabList::GUNSTATION, TabList::GUN, TabList::HP, TabList::PLPOINT, TabList::PAYLOAD})
-    windows.clearTabs(list);
-  auto fill = [&](TabList list, size_t count) {
-    for (size_t i = 0; i < count; ++i) windows.addTab(list, std::to_string(i));
-  };
-  fill(TabList::BOX, DataBOXES.size());
-  fill(TabList::BOXNO, DataBOXES.size());
-  fill(TabList::STRING, DataSYSTEMS.size());
-  fill(TabList::GUNSTATION, DataGUNSTATIONS.size());
-  fill(TabList::HP, DataHARDPOINTS.size());
-  fill(TabList::PLPOINT, DataPLNAMES.size());
-  RunShowHandlers(windows);
-}
 
 // Tabs "0" .. count-1.
 bool countsUp(const std::vector<std::string>& tabs, size_t count) {
@@ -245,7 +235,7 @@ TEST(SectionCommandsProperty, RandomSequencesKeepTheDocumentConsistent) {
     Generator gen(static_cast<uint32_t>(seq));
     gen.document();
     HeadlessWindows windows;
-    showLoaded(windows);
+    voxa_test::showLoaded(windows);
     expectSaveAndLoadKeep();
     std::string script;
     for (int n = 0; n < kCommands; ++n) {

@@ -131,8 +131,8 @@ TEST_F(SectionCommandsTest, ActionsRunTheirCommandsAndMarkOnlyChanges) {
   int commands = 0;
   for (QAction* act : main().ActionList1()) {
     const QString name = act->objectName();
-    for (const char* family : {"ActionNew", "ActionDel", "ActionCopy", "ActionCut",
-                               "ActionPaste", "ActionMove", "ActionMirror"})
+    for (const char* family : {"ActionNew", "ActionDel", "ActionCopy", "ActionCut", "ActionPaste",
+                               "ActionMove", "ActionMirror"})
       if (name.startsWith(family) && name != "ActionNEW") {
         ++commands;
         EXPECT_TRUE(run.count(name)) << name.toStdString();
