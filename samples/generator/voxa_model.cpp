@@ -109,8 +109,12 @@ std::string trainerAir() {
 samples::SampleStep voxaModel(25, "voxa model", [](const fs::path& out) {
   const fs::path dir =
       samples::driveC(out) / "Program Files" / "Microsoft Games" / "CFS2" / "Aircraft" / "vx_trainer";
-  samples::writeSample(dir / "MODEL" / "vx_trainer.MDL", modelgen::moduleWithModel(trainerProgram()));
-  samples::writeSample(dir / "vx_trainer.air", trainerAir());
+  // The kind "1" profile beside the sample has its own model and scrape points.
+  for (const char* name : {"vx_trainer", "vx_trainer_kind1"}) {
+    samples::writeSample(dir / "MODEL" / (std::string(name) + ".MDL"),
+                         modelgen::moduleWithModel(trainerProgram()));
+    samples::writeSample(dir / (std::string(name) + ".air"), trainerAir());
+  }
 });
 
 }  // namespace

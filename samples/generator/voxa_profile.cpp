@@ -1,4 +1,4 @@
-// Voxa's samples: the trainer's damage profile (written by Voxa's own writer
+// Voxa's samples: the trainer's damage profile, kind "2" and kind "1" (written by Voxa's own writer
 // from tables built here), Voxa's program folder with VOXA.INI and ARMS.DAT,
 // a few effect libraries and payload objects in CFS2's folder, and
 // voxa.start naming the profile the run script opens.
@@ -95,12 +95,15 @@ void buildTrainerProfile() {
                {"Left wing", -5.5, -0.3, -0.5, -0.6, 0.1, 1.0},
                {"Right wing", 0.6, -0.3, -0.5, 5.5, 0.1, 1.0},
                {"Tail", -1.8, -0.2, -5.6, 1.8, 1.4, -3.5}};
-  DataBOXMAPS = {{{80, 1}, {20, 6}}, {{100, 2}}, {{90, 3}, {10, 6}}, {{90, 4}, {10, 6}}, {{100, 5}}};
-  BOXNORefs[1] = "0";
-  BOXNORefs[2] = "1";
-  BOXNORefs[3] = "2";
-  BOXNORefs[4] = "3";
-  BOXNORefs[5] = "4";
+  // Every list holds two entries at least, so that each window has more
+  // than one tab to show.
+  DataBOXMAPS = {{{80, 1}, {20, 6}},
+                 {{90, 2}, {10, 6}},
+                 {{90, 3}, {10, 6}},
+                 {{90, 4}, {10, 6}},
+                 {{85, 5}, {15, 6}}};
+  // Box numbers 1..10, two to a box.
+  for (int n = 1; n <= 10; ++n) BOXNORefs[static_cast<size_t>(n)] = std::to_string((n - 1) / 2);
   DataSYSTEMS = {{120, 1, "Engine", true, 0, 0, 2.2},
                  {60, 2, "Cockpit", false, 0, 0, 0},
                  {150, 3, "Left wing", true, -3, 0, 0.2},
@@ -108,10 +111,10 @@ void buildTrainerProfile() {
                  {100, 5, "Tail", false, 0, 0, 0},
                  {40, 6, "Fuel tank", true, 0, -0.2, 0.5}};
   DataEFFECTS = {{{50, "Smoke", 1, 1, ""}, {20, "Smoke", 2, 3, ""}, {5, "LIBRARY", 0, 0, "fx_engfire"}},
-                 {},
-                 {{30, "Smoke", 1, 2, ""}},
-                 {{30, "Smoke", 1, 2, ""}},
-                 {},
+                 {{40, "Smoke", 1, 1, ""}, {10, "Fire", 3, 3, ""}},
+                 {{30, "Smoke", 1, 2, ""}, {10, "LIBRARY", 0, 0, "FX_WINGFIRE"}},
+                 {{30, "Smoke", 1, 2, ""}, {10, "Fire", 3, 2, ""}},
+                 {{50, "Smoke", 2, 2, ""}, {15, "Fire", 3, 3, ""}},
                  {{25, "Fire", 3, 3, ""}, {0, "Explosion", 0, 0, ""}}};
   RECGUNSTATION left = noseGuns();
   RECGUNSTATION rear = noseGuns();
@@ -126,11 +129,11 @@ void buildTrainerProfile() {
   rear.Down = 5;
   DataGUNSTATIONS = {left, rear};
   DataGUNS = {{{500, -0.25, 0, 0, 0, 0, 1, 500}, {500, 0.25, 0, 0, 0, 0, 1, 500}},
-              {{300, 0, 0, 0, 0, 0, 1, 300}}};
+              {{300, -0.1, 0, 0, 0, -5, 1, 300}, {300, 0.1, 0, 0, 0, 5, 0, 300}}};
   DataHARDPOINTS = {{-2.0, -0.35, 0.4}, {2.0, -0.35, 0.4}, {0, -0.5, 0.8}};
   DataPLNAMES = {{"Light bombs"}, {"Drop tank"}};
   DataPAYLOADS = {{{0, "wep_bomb_50kg", 1, 0}, {1, "wep_bomb_50kg", 1, 0}},
-                  {{2, "wep_droptank", 1, 0}}};
+                  {{2, "wep_droptank", 1, 0}, {2, "wep_droptank", 2, 0}}};
   MiscLines = {"stall_speed=50", "engine_fire_chance=10"};
 }
 
@@ -154,6 +157,10 @@ samples::SampleStep voxaProfile(20, "voxa profile", [](const fs::path& out) {
   const fs::path profile = cfs2 / "Aircraft" / "vx_trainer" / "vx_trainer.dp";
   buildTrainerProfile();
   samples::writeSample(profile, FormatDPText("2"));
+  // The same aircraft as a kind "1" profile: box names on the box lines, no
+  // box numbers, hard points, payloads or misc lines.
+  buildTrainerProfile();
+  samples::writeSample(profile.parent_path() / "vx_trainer_kind1.dp", FormatDPText("1"));
   ResetDocumentState();
 
   for (const char* fx : {"fx_engfire.fx", "fx_smoke_small.fx", "FX_WINGFIRE.FX"})

@@ -36,9 +36,7 @@ TFormBOX::TFormBOX(QMdiArea* area) {
   FieldGrid box(box_.fields, true);
   box.label(0, 0, "Label1", "Name");
   EditNAME = box.edit(0, 1, "EditNAME", "Box Name| Specify Damage Box Name", 3);
-  box.label(1, 1, "Label4", "Left(-)/Right");
-  box.label(1, 2, "Label5", "Hi/Lo(-)");
-  box.label(1, 3, "Label6", "Fore/Aft(-)");
+  box.positionHeads(1, 1, 1, {"Label4", "Label5", "Label6"});
   box.label(2, 0, "Label2", "Pos.1");
   EditLR1 = box.edit(2, 1, "EditLR1", kCornerHint);
   EditUL1 = box.edit(2, 2, "EditUL1", kCornerHint);

@@ -62,9 +62,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
                           "Sound| This will specify the sound for the weapon", 2);
   s.label(4, 3, "LabelDICE", "Dice");
   EditDICE = s.edit(4, 4, "EditDICE", "Damage Dice| 1d1=1 side one dice. *n=Hit Point", 2);
-  s.label(5, 1, "LabelLRs", "Left(-)/Right");
-  s.label(5, 3, "LabelULs", "Hi/Lo(-)");
-  s.label(5, 5, "LabelFAs", "Fore/Aft(-)");
+  s.positionHeads(5, 1, 2, {"LabelLRs", "LabelULs", "LabelFAs"});
   const QString pivotHint = "Pivot Point| Pivot point of gun station (m)";
   s.label(6, 0, "LabelOffset", "Offset");
   EditLR = s.edit(6, 1, "EditLR", pivotHint);
@@ -111,9 +109,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
   g.label(1, 0, "LabelBullets", "Bullets");
   EditMAX = g.edit(1, 1, "EditMAX", "Max ammo");
   EditBUL = g.edit(1, 2, "EditBUL", "Default Ammo");
-  g.label(2, 1, "LabelLR1", "Left(-)/Right");
-  g.label(2, 2, "LabelUL1", "Hi/Lo(-)");
-  g.label(2, 3, "LabelFA1", "Fore/Aft(-)");
+  g.positionHeads(2, 1, 1, {"LabelLR1", "LabelUL1", "LabelFA1"});
   const QString offsetHint = "Offset| Offset from the pivot point specified at above (m)";
   g.label(3, 0, "LabelOffset1", "Offset");
   EditLR1 = g.edit(3, 1, "EditLR1", offsetHint);

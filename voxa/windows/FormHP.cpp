@@ -25,9 +25,7 @@ TFormHP::TFormHP(QMdiArea* area) {
 
   const QString hint = "Right(+);Left (-)| Set one end of the Box width (m)";
   FieldGrid grid(point_.fields, false);
-  grid.label(0, 0, "LabelLR", "Left(-)/Right");
-  grid.label(0, 1, "LabelUL", "Hi/Lo(-)");
-  grid.label(0, 2, "LabelFA", "Fore/Aft(-)");
+  grid.positionHeads(0, 0, 1, {"LabelLR", "LabelUL", "LabelFA"});
   EditLR = grid.edit(1, 0, "EditLR", hint);
   EditUL = grid.edit(1, 1, "EditUL", hint);
   EditFA = grid.edit(1, 2, "EditFA", hint);

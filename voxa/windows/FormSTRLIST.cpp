@@ -1,5 +1,6 @@
 #include "voxa/windows/FormSTRLIST.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,10 +14,12 @@
 #include "voxa/document/document.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
+#include "voxa/windows/FormMAIN.h"
 #include "voxa/windows/FormPAYLOAD.h"
 #include "voxa/windows/FormSYSTEM.h"
 #include "voxa/windows/child_window.h"
 #include "voxa/windows/forms.h"
+#include "voxa/windows/section_window.h"
 #include "voxa/windows/window_layout.h"
 
 namespace voxa {
@@ -67,6 +70,10 @@ TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
   // the signals blocked, so it never selects an entry.
   connect(StringGrid1, &QTableWidget::currentCellChanged, this,
           platform::guard([this](auto&&...) { StringGrid1Click(); }));
+  connect(SpeedButtonUP, &QToolButton::clicked, this,
+          platform::guard([this](auto&&...) { SpeedButtonUPClick(); }));
+  connect(SpeedButtonDN, &QToolButton::clicked, this,
+          platform::guard([this](auto&&...) { SpeedButtonDNClick(); }));
   connect(TabControlSTRLIST, &platform::TabControl::changed, this,
           platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
 
@@ -128,6 +135,50 @@ void TFormSTRLIST::StringGrid1Click() {
     FormPAYLOAD->TabControlPLPOINT->setTabIndex(StringGrid1->currentRow());
     FormPAYLOAD->TabControlPLPOINTChange();
   }
+}
+
+void TFormSTRLIST::SpeedButtonUPClick() { MoveMarkedEntry(true); }
+
+void TFormSTRLIST::SpeedButtonDNClick() { MoveMarkedEntry(false); }
+
+void TFormSTRLIST::MoveMarkedEntry(bool up) {
+  const int r = StringGrid1->currentRow();
+  if (up && r == 0) return;
+  // Only the list shown when the user clicked: showing a moved box switches
+  // this window to the parts, whose entries must not move too.
+  const int tab = TabControlSTRLIST->tabIndex();
+  platform::TabControl* tabs = nullptr;
+  std::function<void()> show;
+  size_t count = 0;
+  const char* action = nullptr;
+  if (tab == TabBOX && FormBOX) {
+    tabs = FormBOX->TabControlBOX;
+    show = [] { FormBOX->TabControlBOXChange(); };
+    count = DataBOXES.size();
+    action = up ? "ActionMoveBOX_F" : "ActionMoveBOX_B";
+  } else if (tab == TabSYSTEM && FormSYSTEM) {
+    tabs = FormSYSTEM->TabControlSTRING;
+    show = [] { FormSYSTEM->TabControlSTRINGChange(); };
+    count = DataSYSTEMS.size();
+    action = up ? "ActionMoveSYSTEM_F" : "ActionMoveSYSTEM_B";
+  } else if (tab == TabPAYLOAD && FormPAYLOAD) {
+    tabs = FormPAYLOAD->TabControlPLPOINT;
+    show = [] { FormPAYLOAD->TabControlPLPOINTChange(); };
+    count = DataPLNAMES.size();
+    action = up ? "ActionMovePLNAME_F" : "ActionMovePLNAME_B";
+  }
+  // The single empty row of an empty list, or a row left from another list.
+  if (!tabs || !NamesEntry(r, count)) return;
+  const int shown = tabs->tabIndex();
+  tabs->setTabIndex(r);
+  if (FormMAIN)
+    if (QAction* move = FormMAIN->action(action)) move->trigger();
+  // The window showed another entry than the one its tab now names (also
+  // when the move was refused at an end): its fields must follow the tab.
+  if (r != shown) show();
+  // The same list again, its moved row marked, so the next click moves the
+  // same entry on.
+  ShowList(static_cast<Tab>(tab));
 }
 
 void TFormSTRLIST::FormResize() {

@@ -23,6 +23,10 @@ class TFormSTRLIST : public platform::MdiChildWindow {
   // The user picked a row: its entry becomes current in its section window.
   void StringGrid1Click();
   void FormResize();
+  // The arrows: the entry of the marked row moves one place up (towards
+  // index 0) or down, through the main window's Move actions.
+  void SpeedButtonUPClick();
+  void SpeedButtonDNClick();
   // Selects the tab from code and refreshes (what other windows do).
   void ShowList(Tab tab);
 
@@ -33,6 +37,7 @@ class TFormSTRLIST : public platform::MdiChildWindow {
   QTableWidget* StringGrid1;
 
  protected:
+  void MoveMarkedEntry(bool up);
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };

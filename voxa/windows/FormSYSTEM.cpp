@@ -56,9 +56,7 @@ TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
   CheckBoxLOCATION = part.check(2, 2, "CheckBoxLOCATION", "Location",
                                 "Location|Enable/Disable Location parameters", 2);
   CheckBoxLOCATION->setLayoutDirection(Qt::RightToLeft);  // text left of the box
-  part.label(3, 1, "Label8", "Left(-)/Right");
-  part.label(3, 2, "Label9", "Hi/Lo(-)");
-  part.label(3, 3, "Label10", "Fore/Aft(-)");
+  part.positionHeads(3, 1, 1, {"Label8", "Label9", "Label10"});
   EditLR = part.edit(4, 1, "EditLR", locationHint);
   EditUL = part.edit(4, 2, "EditUL", "Right(+);Left (-)|Set location of the part (m)");
   EditFA = part.edit(4, 3, "EditFA", locationHint);

@@ -196,6 +196,12 @@ void FieldGrid::place(QWidget* widget, int row, int column, const char* name, co
   grid_->addWidget(widget, row, column, 1, span);
 }
 
+void FieldGrid::positionHeads(int row, int column, int step,
+                              const std::array<const char*, 3>& names) {
+  const char* const texts[] = {"Left(-)/Right", "Hi/Lo(-)", "Fore/Aft(-)"};
+  for (int k = 0; k < 3; ++k) label(row, column + k * step, names[static_cast<size_t>(k)], texts[k]);
+}
+
 namespace {
 
 QAction* MainItem(const char* name) {
@@ -267,8 +273,15 @@ QAction* PopupItemNamed(const QMenu* menu, const char* itemName) {
   return nullptr;
 }
 
+namespace {
+unsigned redraws = 0;
+}
+
 void RedrawBluePrint() {
+  ++redraws;
   if (FormBP) FormBP->FormResize();
 }
+
+unsigned BluePrintRedraws() { return redraws; }
 
 }  // namespace voxa

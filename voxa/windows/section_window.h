@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -177,6 +178,9 @@ class FieldGrid {
                             const QString& hint = {}, int span = 1);
   void place(QWidget* widget, int row, int column, const char* name, const QString& hint = {},
              int span = 1);
+  // The column labels of a position, "Left(-)/Right", "Hi/Lo(-)" and
+  // "Fore/Aft(-)", `step` columns apart.
+  void positionHeads(int row, int column, int step, const std::array<const char*, 3>& names);
   QGridLayout* grid() const { return grid_; }
 
  private:
@@ -215,6 +219,9 @@ QAction* PopupItemNamed(const QMenu* menu, const char* itemName);
 
 // The main window's "Blue Print" redraw (TFormBP.FormResize).
 void RedrawBluePrint();
+// How many redraws the section windows asked for so far (what a test can see
+// of a redraw without looking at the drawing).
+unsigned BluePrintRedraws();
 
 // ---------------------------------------------------------------- templates
 

@@ -583,6 +583,16 @@ TEST(DpSample, TrainerProfileReadsAndWritesBack) {
   EXPECT_EQ(DataGUNS.size(), 2u);
   EXPECT_EQ(DataPAYLOADS[0].size(), 2u);
   EXPECT_EQ(FormatDPText("2"), readFile(path));
+  // Every list of the sample has two entries at least.
+  for (const auto& maps : DataBOXMAPS) EXPECT_GE(maps.size(), 2u);
+  for (const auto& effects : DataEFFECTS) EXPECT_GE(effects.size(), 2u);
+  for (const auto& guns : DataGUNS) EXPECT_GE(guns.size(), 2u);
+  for (const auto& payloads : DataPAYLOADS) EXPECT_GE(payloads.size(), 2u);
+  // The kind "1" sample beside it holds the same aircraft in the reduced form.
+  const fs::path kind1 = path.parent_path() / "vx_trainer_kind1.dp";
+  ReadDPFile(kind1.string(), windows);
+  EXPECT_EQ(DataBOXES[4].Name, "Tail");
+  EXPECT_EQ(FormatDPText("1"), readFile(kind1));
   ResetDocumentState();
   FileHistory.clear();
   platform::setDecimalSeparatorOverride(std::nullopt);
