@@ -517,6 +517,16 @@ TEST_F(SectionCommands, TabsThatNameNoEntryDoNothing) {
   EXPECT_EQ(windows.calls, Strings{"fillComboBoxHP"});
 }
 
+// The empty markers are ordinary values: a hard point at LR 999999 reads as
+// an empty clipboard once copied, and Paste refuses it.
+TEST_F(SectionCommands, HardPointAtTheEmptyMarkerIsNotPasted) {
+  DataHARDPOINTS[0].LR = 999999;
+  CopyEntry(Section::HP, windows);
+  EXPECT_FALSE(PasteEnabled(Section::HP));
+  EXPECT_FALSE(PasteEntry(Section::HP, windows));
+  EXPECT_EQ(DataHARDPOINTS.size(), 3u);
+}
+
 TEST_F(SectionCommands, SavedAfterASequenceEqualsTheGoldenFile) {
   for (const char* command :
        {"Select BOX 2",        "Move< BOX",        "Copy BOX",     "Paste BOX",
