@@ -99,8 +99,8 @@ bool moveParent(const ParentTable<Rec, Child>& t, MoveWay way, DocumentWindows& 
   if (c < 0) return false;
   const int to = neighbour(c, way);
   if (!NamesEntry(to, t.rows.size())) return false;
-  // The neighbour is copied, as the users know it: the clipboards then hold
-  // the entry that changed places with the current one.
+  // Copy runs on the neighbour, so the clipboards then hold the entry that
+  // changed places with the current one, as users know Move to do.
   windows.setTabIndex(t.tabs, to);
   CopyEntry(t.section, windows);
   std::swap(t.rows[static_cast<size_t>(c)], t.rows[static_cast<size_t>(to)]);

@@ -95,7 +95,9 @@ class Generator {
   bool chance(int percent) { return below(100) < percent; }
   double coordinate() { return (below(41) - 20) * 0.25; }
   std::string name() {
-    return std::string(1, static_cast<char>('A' + below(26))) + std::to_string(below(10));
+    std::string text(1, static_cast<char>('A' + below(26)));
+    text += std::to_string(below(10));
+    return text;
   }
   int32_t partNo() { return chance(25) ? NoPart : 1 + below(5); }
 

@@ -78,7 +78,11 @@ void buildFixture() {
 template <class T, class F>
 std::string joined(const std::vector<T>& items, F each) {
   std::string out;
-  for (size_t i = 0; i < items.size(); ++i) out += (i ? " " : "") + each(items[i]);
+  // Appended piece by piece: no false -Wrestrict alarm from GCC 12.
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ' ';
+    out += each(items[i]);
+  }
   return out;
 }
 
