@@ -17,7 +17,24 @@ namespace {
 
 std::string systemMessage(int error) { return std::strerror(error); }
 
+OpenFailureRule& openFailureRule() {
+  static OpenFailureRule rule;
+  return rule;
+}
+
 }  // namespace
+
+int openFile(const fs::path& path, int flags, mode_t mode) {
+  if (const auto& rule = openFailureRule()) {
+    if (const int error = rule(path, flags)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
+void setOpenFailureRule(OpenFailureRule rule) { openFailureRule() = std::move(rule); }
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -36,7 +53,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openFile(path, O_RDONLY);
   if (fd < 0) {
     if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(errno);
     return std::nullopt;
@@ -74,7 +91,7 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
     name.append(target.filename().string()).append(1, '.');
     name.append(std::to_string(random() % 1000000000ull)).append(".tmp");
     const fs::path temp = folder / name;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = openFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       throw FileError("Cannot create file \"" + target.string() + "\". " + systemMessage(errno));

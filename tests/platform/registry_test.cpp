@@ -229,3 +229,21 @@ TEST(RegistryTextTest, ParsesKeysValuesAndEscapes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our own file writes non-ASCII as \x escapes; a hex digit right after one
+// must not be read into it.
+TEST_F(RegistryTest, NonAsciiFollowedByAHexDigitReadsBackTheSame) {
+  const std::vector<std::string> texts = {"C:\\Caf\xE9" "1\\a.air", "\xE9" "f", "x\xE9" "E\xE9", "\xFC" "0\xE9"};
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_TRUE(registry().writeString(HKCU, "Software\\Carrow\\Tarnwick\\MRU",
+                                       "File" + std::to_string(i), texts[i]));
+  Registry::reload();
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick\\MRU", "File" + std::to_string(i)),
+              texts[i])
+        << i;
+}
+
+}  // namespace

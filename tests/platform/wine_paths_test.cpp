@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/support/test_support.h"
@@ -77,6 +78,32 @@ TEST_F(WinePathsTest, HostPathsAndWritingPaths) {
   EXPECT_FALSE(platform::resolveCaseInsensitive(sim, "aircraft\0junk"s));
   EXPECT_FALSE(platform::resolveForWriting(sim, "aircraft\\new.dp\0.exe"s));
   EXPECT_FALSE(platform::windowsToHost("C:\\Program Files\0x"s));
+}
+
+// Programs name files in the code page (1252 here: \xC9 is "É", \xE9 "é");
+// host names are UTF-8.
+TEST_F(WinePathsTest, NonAsciiNamesMatchInAnyCaseAndTwinsAreChosenByName) {
+  const fs::path games = prefix_ / "drive_c/Games";
+  writeFile(games / "Caf\xC3\xA9/x.dp", "dp");
+  EXPECT_EQ(platform::windowsToHost("C:\\GAMES\\CAF\xC9\\X.DP"), games / "Caf\xC3\xA9/x.dp");
+
+  // Names that differ only in case: every spelling of "café" but the one
+  // asked for. The smallest name wins, whatever order the folder lists them.
+  const fs::path twins = games / "Twins";
+  std::vector<std::string> names;
+  for (int mask = 0; mask < 16; ++mask) {
+    std::string name;
+    name += (mask & 1) ? 'C' : 'c';
+    name += (mask & 2) ? 'A' : 'a';
+    name += (mask & 4) ? 'F' : 'f';
+    name += (mask & 8) ? "\xC3\x89" : "\xC3\xA9";
+    if (mask != 0) names.push_back(name);
+  }
+  for (const std::string& name : names) writeFile(twins / name, name);
+  const std::string smallest = *std::min_element(names.begin(), names.end());
+  ASSERT_EQ(smallest, "CAF\xC3\x89");
+  EXPECT_EQ(platform::windowsToHost("C:\\Games\\Twins\\caf\xE9"), twins / smallest);
+  EXPECT_EQ(platform::resolveForWriting(games, "TWINS\\caf\xE9"), twins / smallest);
 }
 
 TEST_F(WinePathsTest, ListsByWildcardWithoutRegardToCase) {

@@ -40,7 +40,7 @@ std::string systemMessage(int error) { return std::strerror(error); }
 // FileError when the write itself fails, after cutting off any partial line so
 // the earlier lines stay exactly as they were.
 bool appendToLog(const fs::path& log, std::string_view line) {
-  const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = platform::openFile(log, O_WRONLY | O_APPEND | O_NOFOLLOW);
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -63,7 +63,7 @@ bool appendToLog(const fs::path& log, std::string_view line) {
 // The bytes of the log as far as they can be read (never through a link).
 std::string readWhatCanBeRead(const fs::path& log) {
   std::string bytes;
-  const int fd = ::open(log.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = platform::openFile(log, O_RDONLY | O_NOFOLLOW);
   if (fd < 0) return bytes;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
@@ -82,7 +82,7 @@ std::string readWhatCanBeRead(const fs::path& log) {
 // Creates `path` afresh (no link followed, no existing file reused) with
 // `bytes` in it. Raises FileError.
 void createWith(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = platform::openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0)
     throw platform::FileError("Cannot create file \"" + path.string() + "\". " +
                               systemMessage(errno));

@@ -105,6 +105,7 @@ TFormBOX::TFormBOX(QMdiArea* area) {
                                 {TabControlBOXMAP}, "PMenu_PasteBOXMAP",
                                 [] { return PasteEnabled(Section::BOXMAP); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinBOX]);
   ClearBOXTabs();
   TabControlBOXChange();

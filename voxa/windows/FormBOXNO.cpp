@@ -21,6 +21,7 @@ TFormBOXNO::TFormBOXNO(QMdiArea* area) {
 
   // Ten to a row, in reading order.
   FieldGrid grid(numbers_.fields, false);
+  grid.grid()->setHorizontalSpacing(0);  // ten to a row in the designed width
   for (int n = 1; n <= BoxNumberCount; ++n) {
     const QByteArray name = "CheckBox" + QByteArray::number(n);
     platform::CheckBox* box =
@@ -30,6 +31,7 @@ TFormBOXNO::TFormBOXNO(QMdiArea* area) {
             platform::guard([this, n] { CheckBoxClick(n); }));
   }
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinBOXNO]);
   TabControlBOXNOChange();
 }

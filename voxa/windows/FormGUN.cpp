@@ -204,6 +204,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
                              {TabControlGUN}, "PMenu_PasteGUN",
                              [] { return PasteEnabled(Section::GUN); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinGUN]);
   ClearGUNTabs();
   TabControlGUNSTATIONChange();

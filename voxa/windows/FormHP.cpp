@@ -46,6 +46,7 @@ TFormHP::TFormHP(QMdiArea* area) {
                              {"PMenu_MirrorHP", "ActionMirrorHP"}},
                             {body}, "PMenu_PasteHP", [] { return PasteEnabled(Section::HP); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinHARDPOINT]);
   ClearHPTabs();
   TabControlHPChange();

@@ -79,6 +79,7 @@ TFormPAYLOAD::TFormPAYLOAD(QMdiArea* area) {
                                   {"PMenu_PastePAYLOAD", "ActionPastePAYLOAD"}},
                                  {TabControlPAYLOAD});
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinPAYLOAD]);
   ComboBoxPAYLOAD->setItems(PayloadObjectNames());  // FillPayloadObjects
   TabControlPLPOINTChange();
@@ -89,6 +90,9 @@ void TFormPAYLOAD::FillComboBoxHP() {
   items.reserve(DataHARDPOINTS.size());
   for (size_t h = 0; h < DataHARDPOINTS.size(); ++h) items.push_back(std::to_string(h));
   ComboBoxHP->setItems(items);
+  // The reader refills after showing: the payload shown keeps its mount point.
+  if (const RECPAYLD* payload = payloadFields_->entry())
+    ComboBoxHP->setItemIndex(NamesEntry(payload->MountNo, items.size()) ? payload->MountNo : -1);
 }
 
 void TFormPAYLOAD::TabControlPLPOINTChange() {
@@ -113,7 +117,6 @@ void TFormPAYLOAD::TabControlPAYLOADChange() {
   const RECPAYLD* payload = payloadFields_->entry();
   payload_.showEntry(payload != nullptr);
   if (!payload) return;
-  ComboBoxHP->setItemIndex(NamesEntry(payload->MountNo, DataHARDPOINTS.size()) ? payload->MountNo : -1);
   ComboBoxPAYLOAD->setItemIndex(ComboBoxPAYLOAD->findIgnoringCase(payload->Payload));
   payloadFields_->show();
   ShowMountPoint(payload->MountNo);

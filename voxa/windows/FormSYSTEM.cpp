@@ -128,6 +128,7 @@ TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
                                 {TabControlEFFECT}, "PMenu_PasteEFFECT",
                                 [] { return PasteEnabled(Section::EFFECT); });
 
+  KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinSYSTEM]);
   ComboBoxPART->setItems(PartNames);  // FillComboBoxPART
   ClearSYSTEMTabs();

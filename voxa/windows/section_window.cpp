@@ -5,12 +5,14 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/hints.h"
+#include "platform/controls/mdi_child.h"
 #include "platform/controls/tab_control.h"
 #include "voxa/document/document.h"
 #include "voxa/document/number_text.h"
@@ -34,8 +36,10 @@ EntryArea EntryArea::create(QWidget* parent, const QString& noneText, const char
   area.none->setFont(font);
   auto* layout = new QVBoxLayout(parent);
   layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(area.fields, 1);
-  layout->addWidget(area.none, 1);
+  area.stack = new QStackedLayout;
+  area.stack->addWidget(area.fields);
+  area.stack->addWidget(area.none);
+  layout->addLayout(area.stack, 1);
   area.showEntry(false);
   return area;
 }
@@ -59,6 +63,10 @@ TabbedEntries TabbedEntries::create(QWidget* parent, Place place, const char* ta
       layout->addStretch(1);
     }
     layout->addWidget(out.tabs, 1);
+    // Hidden only while the parent shows no entry: its room stays counted.
+    QSizePolicy policy = out.tabs->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    out.tabs->setSizePolicy(policy);
   }
   out.area = EntryArea::create(out.tabs->page(), noneText, noneName);
   QObject::connect(out.tabs, &platform::TabControl::changed, owner,
@@ -73,8 +81,7 @@ void FillSubTabs(platform::TabControl* tabs, size_t count) {
 }
 
 void EntryArea::showEntry(bool present) const {
-  fields->setVisible(present);
-  none->setVisible(!present);
+  stack->setCurrentWidget(present ? fields : none);
 }
 
 int TabIndexOf(const platform::TabControl* tabs) { return tabs ? tabs->tabIndex() : -1; }
@@ -271,6 +278,12 @@ QAction* PopupItemNamed(const QMenu* menu, const char* itemName) {
   for (QAction* action : menu->actions())
     if (action->objectName() == QLatin1String(itemName)) return action;
   return nullptr;
+}
+
+void KeepFieldsWhole(platform::MdiChildWindow* window) {
+  QWidget* body = window->widget();
+  const QSize frame = window->size() - body->size();
+  window->setMinimumSize(body->minimumSizeHint() + frame);
 }
 
 namespace {

@@ -20,8 +20,10 @@
 class QGridLayout;
 class QMenu;
 class QPushButton;
+class QStackedLayout;
 
 namespace platform {
+class MdiChildWindow;
 class CheckBox;
 class ComboBox;
 class TabControl;
@@ -32,6 +34,8 @@ namespace voxa {
 struct EntryArea {
   QWidget* fields = nullptr;  // the current entry's controls
   QLabel* none = nullptr;     // "No Boxes Defined" ...
+  // One of the two at a time, in one place sized for the larger.
+  QStackedLayout* stack = nullptr;
 
   // Builds both inside `parent` (a tab control's page), the label centred.
   static EntryArea create(QWidget* parent, const QString& noneText, const char* noneName);
@@ -216,6 +220,11 @@ QMenu* CreatePopup(QWidget* owner, const char* menuName, const std::vector<Popup
                    std::function<bool()> canPaste = {});
 // An item of a popup menu by its name.
 QAction* PopupItemNamed(const QMenu* menu, const char* itemName);
+
+// A saved layout may be smaller than the window's fields need: the window
+// never becomes so small that its controls overlap. Run once the controls
+// are built.
+void KeepFieldsWhole(platform::MdiChildWindow* window);
 
 // The main window's "Blue Print" redraw (TFormBP.FormResize).
 void RedrawBluePrint();

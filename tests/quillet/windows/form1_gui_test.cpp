@@ -377,6 +377,39 @@ TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
   EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");  // labels keep what they showed
 }
 
+TEST_F(Form1Test, SaveAsOfAnUnchangedFileDoesNothingAndAFailedOneKeepsTheName) {
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  int dialogs = 0;
+  const fs::path fresh = temp_.path() / "copy.air";
+  form.saveDialog = [&](const fs::path&) {
+    ++dialogs;
+    return std::optional<fs::path>(fresh);
+  };
+  messages_.clear();
+  form.SaveAs->trigger();
+  EXPECT_EQ(dialogs, 0) << "nothing to save";
+  EXPECT_TRUE(messages_.texts().empty());
+  EXPECT_FALSE(fs::exists(fresh));
+
+  // Changed, then saved as into a folder that does not exist: the error is
+  // shown, and the file keeps its name, so Save then writes where it came from.
+  clickRow(form, kFlaps);
+  form.TzMaskEdit1->setText("6");
+  clickRow(form, kGear);
+  const fs::path nowhere = temp_.path() / "no such folder" / "copy.air";
+  form.saveDialog = [&](const fs::path&) { return std::optional<fs::path>(nowhere); };
+  form.SaveAs->trigger();
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(messages_.shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_FALSE(fs::exists(nowhere));
+  messages_.clear();
+  form.Save->trigger();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"File " + cubAir().string() + " saved."});
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir("Cub", 1200.5, 6));
+}
+
 TEST_F(Form1Test, CommandLineOpensAnAircraftByName) {
   const fs::path spit = simFolder(kFS98) / "Aircraft" / "Spit" / "spit.air";
   {

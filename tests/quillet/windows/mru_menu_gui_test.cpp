@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTableWidget>
 
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
 #include "quillet/model/value_codec.h"
+#include "quillet/windows/DBaseMaskEdit.h"
 #include "quillet/windows/Form1.h"
 #include "tests/quillet/windows/quillet_fixture.h"
 
@@ -174,6 +176,25 @@ TEST_F(RecentFilesWindowTest, AnEntryPickedAndThenCancelledStaysListed) {
   EXPECT_EQ(quillet::AirFileName, cub);
   EXPECT_EQ(recent.KWMRUList().Items(), Names{spit});  // neither dropped nor joined by the open file
   quillet::Modified = false;
+  form.close();
+  deleteDeferred();
+}
+
+TEST_F(RecentFilesWindowTest, SavingPutsTheFileAtTheTopOfTheList) {
+  const std::string spit = air("Spit", "spit"), cub = air("Cub", "cub");
+  testing_support::writeFile(programFolder() / "quillet.ini", "Count=1\n0=" + spit + "\n");
+  quillet::TForm1 form;
+  quillet::RecentFilesMenu recent(form);
+  form.OpenFileName = cub;
+  form.show();
+  // An edit, then File | Save.
+  form.StringGrid1->setCurrentCell(kFlaps, 1);
+  form.TzMaskEdit1->setText("5");
+  form.StringGrid1->setCurrentCell(kGear, 1);
+  form.Save->trigger();
+  EXPECT_EQ(messages_.texts(), Names{"File " + cub + " saved."});
+  EXPECT_EQ(shownItems(*form.File1), (Names{"&Open", "&Save", "Save &As", "-", "&0 " + cub, "&1 " + spit,
+                                            "-", "&Print", "-", "E&xit"}));
   form.close();
   deleteDeferred();
 }

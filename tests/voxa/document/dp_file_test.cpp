@@ -90,7 +90,7 @@ class DpFile : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::setDecimalSeparatorOverride('.');
-    SimVersion = "2";
+    SimVersion = std::string("2");  // moved in: no false -Wrestrict alarm from GCC 12
     FileHistory.clear();
     ResetDocumentState();
   }
@@ -370,6 +370,16 @@ TEST_F(DpFile, ReaderEdgeCases) {
          EXPECT_TRUE(DataEFFECTS[0].empty());
          EXPECT_EQ(DataEFFECTS[1], (std::vector<RECEFFECT>{{1, "Fire", 1, 1, ""}}));
        }},
+      {"location lines in each spelling",
+       "[SYSTEMS]\nsystem.0=%s%,10,1\nsystem.1=%s%,10,2\nsystem.2=%s%,10,3\n[EFFECTS.0]\n"
+       "Location = 1,2,3\neffect.0=5,Fire,1,1\n[EFFECTS.1]\nlocation = 4,5,6\n[EFFECTS.2]\n"
+       "LOCATION = 7,8,-9\n",
+       [] {
+         EXPECT_EQ(DataSYSTEMS, (std::vector<RECSYSTEM>{{10, 1, "", true, 1, 2, 3},
+                                                        {10, 2, "", true, 4, 5, 6},
+                                                        {10, 3, "", true, 7, 8, -9}}));
+         EXPECT_EQ(DataEFFECTS, (std::vector<std::vector<RECEFFECT>>{{{5, "Fire", 1, 1, ""}}, {}, {}}));
+       }},
       {"comment inside guns and extra gun headers",
        "[GUNSTATIONS]\ngunstation.0=1,2,3\n[guns.0]\n; guns of the tail = 2\ngun.0=100,1,2,3,4,5,1,50\n"
        "[GUNS.1]\ngun.0=7,0,0,0,0,0,0,0\n",
@@ -566,9 +576,11 @@ TEST_F(DpFile, FailedWriteKeepsThePreviousFileAndBackup) {
 
 namespace {
 
-// The bundled sample was written by our writer: it reads whole and writes
-// back byte for byte.
-TEST(DpSample, TrainerProfileReadsAndWritesBack) {
+// The bundled sample is made at build time by our generator through the
+// writer, so it cannot check the writer's bytes (the hand-written profile and
+// the golden files do). It checks that the reader takes it whole, and that its
+// layout is the one the format states, whatever entries the generator gives.
+TEST(DpSample, TrainerProfileReadsWholeInTheFormatsLayout) {
   const char* samples = std::getenv("SAMPLES_DIR");
   const fs::path path = fs::path(samples ? samples : "") / "wineprefix" / "drive_c" /
                         "Program Files" / "Microsoft Games" / "CFS2" / "Aircraft" / "vx_trainer" /
@@ -577,21 +589,57 @@ TEST(DpSample, TrainerProfileReadsAndWritesBack) {
   platform::setDecimalSeparatorOverride('.');
   RecordingWindows windows;
   ReadDPFile(path.string(), windows);
-  EXPECT_EQ(DataBOXES.size(), 5u);
-  EXPECT_EQ(DataSYSTEMS.size(), 6u);
-  EXPECT_EQ(DataBOXES[4].Name, "Tail");
-  EXPECT_EQ(DataGUNS.size(), 2u);
-  EXPECT_EQ(DataPAYLOADS[0].size(), 2u);
-  EXPECT_EQ(FormatDPText("2"), readFile(path));
-  // Every list of the sample has two entries at least.
+  const std::string bytes = readFile(path);
+  EXPECT_FALSE(DataBOXES.empty());
+  EXPECT_FALSE(DataSYSTEMS.empty());
+  EXPECT_FALSE(DataGUNSTATIONS.empty());
+  EXPECT_FALSE(DataHARDPOINTS.empty());
+  EXPECT_FALSE(DataPLNAMES.empty());
+  EXPECT_EQ(FormatDPText("2"), bytes) << "the reader lost something";
+
+  // Section headers in the format's order, one numbered section per entry.
+  std::vector<std::string> expected = {"[BOXES]", "[SYSTEMS]"};
+  const auto numbered = [&](const char* word, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      std::string header = "[";
+      header += word;
+      header += '.';
+      header += std::to_string(i);
+      header += ']';
+      expected.push_back(header);
+    }
+  };
+  numbered("BOXMAPS", DataBOXES.size());
+  numbered("EFFECTS", DataSYSTEMS.size());
+  expected.push_back("[GUNSTATIONS]");
+  numbered("guns", DataGUNSTATIONS.size());
+  expected.insert(expected.end(), {"[HARDPOINTS]", "[PAYLOADS]"});
+  numbered("PAYLOAD", DataPLNAMES.size());
+  if (!MiscLines.empty()) expected.push_back("[MISC_DATA]");
+  expected.push_back("[STRINGS]");
+  std::vector<std::string> headers;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = bytes.substr(start, end - start);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a line break other than CR LF";
+    if (line.rfind('[', 0) == 0) headers.push_back(line);
+  }
+  EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
+  EXPECT_EQ(headers, expected);
+  EXPECT_TRUE(bytes.ends_with("\r\n\r\n; Voxa Version 1.10\r\n"));
+  // Every table and every list of the sample has two entries at least.
+  for (size_t size : {DataBOXES.size(), DataSYSTEMS.size(), DataGUNSTATIONS.size(),
+                      DataHARDPOINTS.size(), DataPLNAMES.size(), MiscLines.size()})
+    EXPECT_GE(size, 2u);
   for (const auto& maps : DataBOXMAPS) EXPECT_GE(maps.size(), 2u);
   for (const auto& effects : DataEFFECTS) EXPECT_GE(effects.size(), 2u);
   for (const auto& guns : DataGUNS) EXPECT_GE(guns.size(), 2u);
   for (const auto& payloads : DataPAYLOADS) EXPECT_GE(payloads.size(), 2u);
   // The kind "1" sample beside it holds the same aircraft in the reduced form.
   const fs::path kind1 = path.parent_path() / "vx_trainer_kind1.dp";
+  const auto boxes = DataBOXES;
   ReadDPFile(kind1.string(), windows);
-  EXPECT_EQ(DataBOXES[4].Name, "Tail");
+  EXPECT_EQ(DataBOXES, boxes);
   EXPECT_EQ(FormatDPText("1"), readFile(kind1));
   ResetDocumentState();
   FileHistory.clear();

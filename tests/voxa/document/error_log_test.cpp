@@ -1,16 +1,18 @@
 #include "voxa/document/error_log.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fcntl.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
-#include <regex>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "tests/support/test_support.h"
 
@@ -28,10 +30,11 @@ class ErrorLog : public ::testing::Test {
   void SetUp() override {
     platform::setProgramFolder(folder.path());
     voxa::ErrorLogOn = true;
+    started = std::time(nullptr);
   }
   void TearDown() override {
     voxa::ErrorLogOn = false;
-    ::chmod(folder.path().c_str(), 0755);
+    platform::setOpenFailureRule(nullptr);
     voxa::ResetErrorLog();  // leaves the log usable for the next test
     platform::setProgramFolder(std::nullopt);
   }
@@ -53,18 +56,37 @@ class ErrorLog : public ::testing::Test {
     return out;
   }
 
-  TempFolder folder;
-};
+  // "[" + short date + " " + long time + "] " + message, stamped at some
+  // second since the test started.
+  void expectLogLine(const std::string& line, const std::string& message) const {
+    const std::time_t now = std::time(nullptr);
+    std::string stamps;
+    for (std::time_t t = started; t <= now; ++t) {
+      std::string stamp = "[";
+      stamp += platform::shortDateText(t);
+      stamp += ' ';
+      stamp += platform::longTimeText(t);
+      stamp += "] ";
+      if (line == stamp + message) return;
+      stamps += "\n  " + stamp;
+    }
+    ADD_FAILURE() << "log line \"" << line << "\" is not \"" << message
+                  << "\" behind one of the stamps" << stamps;
+  }
 
-// "[" date " " time "] " message: date and time are the locale's texts, so
-// only their shape is checked.
-void expectLogLine(const std::string& line, const std::string& message) {
-  ASSERT_GE(line.size(), message.size());
-  EXPECT_TRUE(std::regex_match(line.substr(0, line.size() - message.size()),
-                               std::regex(R"(\[[^\]]+ [^\]]+\] )")))
-      << line;
-  EXPECT_EQ(line.substr(line.size() - message.size()), message);
-}
+  // Opens fail with `error` where `failing` says so, as they do for a
+  // read-only file or folder, but for every user (permissions do not bind
+  // root).
+  void failOpens(int error, std::function<bool(const fs::path&, int flags)> failing) {
+    platform::setOpenFailureRule([error, failing](const fs::path& path, int flags) {
+      return failing(path, flags) ? error : 0;
+    });
+  }
+  static bool writing(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
+
+  TempFolder folder;
+  std::time_t started = 0;
+};
 
 TEST_F(ErrorLog, ResetWritesOnlyTheBannerAndReplacesAnOldLog) {
   writeFile(log(), "old run\r\n");
@@ -117,7 +139,8 @@ TEST_F(ErrorLog, LeftoverTemporaryFileDisappears) {
 TEST_F(ErrorLog, ReadOnlyLogIsRewrittenThroughTheTemporaryFile) {
   voxa::ResetErrorLog();
   voxa::WriteErrorLog("one");
-  ::chmod(log().c_str(), 0444);
+  // A read-only log: it cannot be opened for appending.
+  failOpens(EACCES, [this](const fs::path& path, int flags) { return path == log() && writing(flags); });
   voxa::WriteErrorLog("two");
   const auto got = lines();
   ASSERT_EQ(got.size(), 3u);
@@ -147,12 +170,15 @@ TEST_F(ErrorLog, LinksAreNeverFollowed) {
 }
 
 TEST_F(ErrorLog, UnwritableFolderAtStartLeavesTheProgramWithoutALog) {
-  // A program folder that cannot hold files (here: below a plain file).
-  writeFile(folder / "plain", "");
-  platform::setProgramFolder(folder / "plain" / "sub");
+  writeFile(log(), "previous run\r\n");
+  // No new file fits in the program folder while the program starts.
+  failOpens(ENOSPC, [](const fs::path&, int flags) { return (flags & O_CREAT) != 0; });
   EXPECT_NO_THROW(voxa::ResetErrorLog());
+  // Even once files could be written there, this run keeps without a log.
+  platform::setOpenFailureRule(nullptr);
   EXPECT_NO_THROW(voxa::WriteErrorLog("nowhere to go"));
-  platform::setProgramFolder(folder.path());
+  EXPECT_FALSE(fs::exists(log()));
+  EXPECT_FALSE(fs::exists(temp()));
 }
 
 TEST_F(ErrorLog, AWriteThatFailsAfterStartRaises) {
@@ -163,17 +189,15 @@ TEST_F(ErrorLog, AWriteThatFailsAfterStartRaises) {
 }
 
 TEST_F(ErrorLog, AFailedWriteRaisesAndKeepsEarlierLines) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   voxa::ResetErrorLog();
   voxa::WriteErrorLog("kept");
   const std::string before = readFile(log());
-  // Neither appendable nor replaceable: the log is read-only in a read-only
-  // folder.
-  ::chmod(log().c_str(), 0444);
-  ::chmod(folder.path().c_str(), 0555);
+  // Neither appendable nor replaceable: a read-only log in a read-only folder.
+  failOpens(EACCES, [](const fs::path&, int flags) { return writing(flags); });
   EXPECT_THROW(voxa::WriteErrorLog("lost"), platform::FileError);
-  ::chmod(folder.path().c_str(), 0755);
+  platform::setOpenFailureRule(nullptr);
   EXPECT_EQ(readFile(log()), before);
+  EXPECT_FALSE(fs::exists(temp()));
 }
 
 TEST_F(ErrorLog, ManyLinesCostLinearTime) {

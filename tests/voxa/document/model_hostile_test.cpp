@@ -56,11 +56,13 @@ class ModelHostile : public voxa_test::LoggingTest {
   testing_support::TempFolder folder;
 };
 
+// A guard against hangs, not a speed test (speed lives in bench/): the bound
+// is far above a loaded sanitizer build's time, far below a hang's.
 template <typename F>
 void expectQuick(const char* name, F run) {
   const auto start = std::chrono::steady_clock::now();
   run();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << name;
 }
 
 TEST_F(ModelHostile, DamagedModulesEndCleanly) {

@@ -31,12 +31,28 @@ constexpr const char* kSettings =
     "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n"
     "[END]\r\n";
 
+// kSampleProfile as a kind 2 save writes it back: its own bytes, with the
+// empty lines of the gun-station and payload sections it lacks.
+std::string sampleProfileSaved() {
+  std::string text = kSampleProfile;
+  for (const char* header : {"[HARDPOINTS]", "[MISC_DATA]"}) text.insert(text.find(header), "\r\n");
+  return text;
+}
+
 class FileCommands : public FrameTest {
  protected:
   std::string profile() {
     const std::string path = (folder / "aircraft" / "Test.dp").string();
     writeFile(path, kSampleProfile);
     return path;
+  }
+  // The document of a fresh start as a kind 2 save writes it: the comments
+  // window's seed lines, the comment block's empty line and those of the
+  // sections.
+  static std::string emptyProfileSaved() {
+    std::string text;
+    for (const std::string& line : voxa::FormREM->Memo1->lines()) text += line + "\r\n";
+    return text + "\r\n\r\n\r\n\r\n\r\n\r\n[STRINGS]\r\n\r\n; Voxa Version 1.10\r\n";
   }
 };
 
@@ -130,15 +146,16 @@ TEST_F(FileCommands, OverWriteRightAfterStartUpActsAsSaveNew) {
   start();
   const std::string path = (folder / "New.dp").string();
   chooseFile((folder / "New").string());  // the default extension is added
+  const std::string expected = emptyProfileSaved();
   item("MenSaveOvr")->trigger();
   EXPECT_EQ(dialogsShown, (std::vector<voxa::FileDialog::Kind>{voxa::FileDialog::Kind::Save}));
   ASSERT_TRUE(platform::fileExists(path));
-  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_EQ(readFile(path), expected);
   EXPECT_TRUE(voxa::DialogOK);
   EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
 }
 
-TEST_F(FileCommands, OverWriteAsksAndWritesWhatTheWriterWrites) {
+TEST_F(FileCommands, OverWriteAsksAndWritesTheProfileBack) {
   start();
   const std::string path = profile();
   chooseFile(path);
@@ -148,7 +165,7 @@ TEST_F(FileCommands, OverWriteAsksAndWritesWhatTheWriterWrites) {
   item("MenSaveOvr")->trigger();
   EXPECT_TRUE(dialogsShown.size() == 1) << "no save dialog: the profile's own name";
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
-  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_EQ(readFile(path), sampleProfileSaved());
   EXPECT_EQ(readFile(voxa::BackupPathFor(path)), kSampleProfile);
   EXPECT_EQ(voxa::FormREM->Memo1->lines(),
             (std::vector<std::string>{"; Test aircraft", "; made by the window tests"}))
@@ -176,11 +193,12 @@ TEST_F(FileCommands, SaveNewCountsOnlyAWrittenFile) {
   EXPECT_FALSE(voxa::DialogOK);
   EXPECT_TRUE(main().isVisible());
   // Confirmed: written, then the program closes.
+  const std::string expected = emptyProfileSaved();
   chooseFile(path);
   messages.answer(platform::MsgOk);
   item("MenSaveExit")->trigger();
   EXPECT_TRUE(voxa::DialogOK);
-  EXPECT_EQ(readFile(path), voxa::FormatDPText(voxa::SimVersion));
+  EXPECT_EQ(readFile(path), expected);
   EXPECT_FALSE(main().isVisible());
 }
 
@@ -269,12 +287,12 @@ TEST_F(FileCommands, EmptyHistoryEndsTheMenuAtExit) {
 TEST_F(FileCommands, ClosingWritesSettingsWithLiveLayoutsAndArmsOnlyWhenChanged) {
   writeSettings(kSettings);
   start();
-  voxa::FormBOX->setGeometry(30, 40, 310, 290);
+  voxa::FormBOX->setGeometry(30, 40, 410, 390);
   EXPECT_TRUE(main().close());
   EXPECT_FALSE(std::filesystem::exists(folder / "ARMS.DAT"));
   const std::string ini = readFile(folder / "VOXA.INI");
   EXPECT_NE(ini.find("[WIN MAIN]\r\n0,0,640,480,wsMaximized\r\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,310,290,wsNormal\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[WIN BOX]\r\n30,40,410,390,wsNormal\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("[WIN GUN]\r\n40,40,"), std::string::npos) << ini;
   EXPECT_NE(ini.find(",wsMinimized\r\n"), std::string::npos);
   EXPECT_EQ(readFile(folder / "VOXA.~IN"), kSettings);

@@ -47,6 +47,7 @@ const char* const kSettings =
     // A state that is none of the three leaves the designed one.
     "[WIN BOX]\r\n0,0,0,0,-\r\n[WIN SYSTEM]\r\n0,0,0,0,-\r\n"
     "[WIN HARDPOINT]\r\n0,0,0,0,-\r\n[WIN PAYLOAD]\r\n0,0,0,0,-\r\n"
+    "[WIN BOXNO]\r\n0,0,0,0,-\r\n"
     "[END]\r\n";
 
 // Three boxes (numbers 5 and 6 of box 0, 7 of box 1), three parts, two gun
@@ -333,6 +334,7 @@ TEST_F(SectionFieldsTest, PartCategoryAndLocation) {
 }
 
 TEST_F(SectionFieldsTest, MountPointChoiceMovesTheHardPointWindow) {
+  EXPECT_EQ(FormPAYLOAD->ComboBoxHP->currentText(), "1") << "the load's refill keeps it shown";
   select(FormPAYLOAD->TabControlPLPOINT, 0, [] { FormPAYLOAD->TabControlPLPOINTChange(); });
   EXPECT_EQ(FormPAYLOAD->ComboBoxHP->count(), 3);
   EXPECT_EQ(FormPAYLOAD->ComboBoxHP->currentText(), "1");
@@ -589,6 +591,7 @@ TEST_F(SectionFieldsTest, HintsAndDesignedSizes) {
       {FormPAYLOAD, {300, 301}, false},
       {FormBOX, {385, 351}, true},
       {FormSYSTEM, {304, 425}, true},
+      {FormBOXNO, {503, 344}, false},
   };
   for (const Size& size : sizes) {
     EXPECT_EQ(size.window->isMinimized(), size.minimized) << size.window->objectName().toStdString();

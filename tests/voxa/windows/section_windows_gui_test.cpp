@@ -149,9 +149,42 @@ TEST_F(FrameTest, TypedCommentsAndMiscLinesReachTheDocument) {
 
 TEST_F(FrameTest, ShowingALoadedProfileDoesNotMarkItChanged) {
   const std::string path = (folder / "Test.dp").string();
-  testing_support::writeFile(path, std::string("; caf\xe9 \x81\r\n") + kSampleProfile);
+  // Our profile with a gun station, a payload point and bytes that the code
+  // page cannot show.
+  testing_support::writeFile(
+      path, std::string("; caf\xe9 \x81\r\n") + kSampleProfile +
+                "[GUNSTATIONS]\r\ngunstation.0=1,5,2,0.06,850,2.5,0.01,600,3,20,1d1*8,-1,0.3,1.75,"
+                "1.5,0,-90,30,30,45,10,1.2\r\n\r\n[guns.0]\r\ngun.0=500,0.1,0,0.2,0,1.5,1,400\r\n"
+                "gun.1=250,-0.1,0,0.2,0,-1.5,0,-1\r\n\r\n[PAYLOADS]\r\npayload.0=Bombs\r\n\r\n"
+                "[PAYLOAD.0]\r\nmount.0=wep_bomb, 1, 2\r\n\r\n[END]\r\n");
   start({path});
+  ASSERT_FALSE(voxa::DPChanged);
+  ASSERT_EQ(voxa::DataGUNS.size(), 1u);
+  ASSERT_EQ(voxa::DataPAYLOADS.size(), 1u);
+
+  // The load has cleared the flag; now the user looks at every entry of every
+  // section window and of the string list, and the windows show it again.
+  const std::vector<platform::TabControl*> tabs = {
+      FormBOX->TabControlBOX,           FormBOX->TabControlBOXMAP,
+      voxa::FormBOXNO->TabControlBOXNO, voxa::FormSYSTEM->TabControlSTRING,
+      voxa::FormSYSTEM->TabControlEFFECT, voxa::FormGUN->TabControlGUNSTATION,
+      voxa::FormGUN->TabControlGUN,     voxa::FormHP->TabControlHP,
+      voxa::FormPAYLOAD->TabControlPLPOINT, voxa::FormPAYLOAD->TabControlPAYLOAD};
+  for (int round = 0; round < 2; ++round) {
+    for (platform::TabControl* control : tabs) {
+      for (int i = control->count() - 1; i >= 0; --i) control->tabBar()->setCurrentIndex(i);
+    }
+  }
+  auto* list = voxa::FormSTRLIST;
+  for (int tab = 0; tab < list->TabControlSTRLIST->count(); ++tab) {
+    list->TabControlSTRLIST->tabBar()->setCurrentIndex(tab);
+    for (int row = 0; row < list->StringGrid1->rowCount(); ++row) list->StringGrid1->setCurrentCell(row, 1);
+  }
+  main().showComments();
+  main().showMisc();
+  main().refreshStringList();
   EXPECT_FALSE(voxa::DPChanged);
+
   ASSERT_FALSE(voxa::RemLines.empty());
   EXPECT_EQ(voxa::RemLines[0], "; caf\xe9 \x81") << "bytes the code page cannot show survive";
   EXPECT_EQ(voxa::FormREM->Memo1->lines(), voxa::RemLines);

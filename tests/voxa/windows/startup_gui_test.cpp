@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <map>
 #include <QEnterEvent>
 
 #include "platform/controls/mdi_child.h"
@@ -97,25 +98,32 @@ TEST_F(FrameTest, EachChildAppliesItsLayoutAtCreation) {
   EXPECT_FALSE(voxa::FormSTRLIST->isMinimized()) << "an unknown state keeps the designed one";
 }
 
-TEST_F(FrameTest, KindOneLeavesFourWindowsDisabledIconsAndOpenAllRestoresThem) {
-  writeSettings("[FLIGHT SIM]\r\nver = 1\r\n[WIN MISC_DATA]\r\n3,3,wsNormal\r\n[END]\r\n");
-  start();
-  const std::vector<std::pair<platform::MdiChildWindow*, const char*>> limited = {
-      {voxa::FormBOXNO, "WinBOXNO"},
-      {voxa::FormHP, "WinHARDPOINT"},
-      {voxa::FormPAYLOAD, "WinPAYLOAD"},
-      {voxa::FormMISC, "WinMISC"}};
-  for (const auto& [window, menuItem] : limited) {
-    EXPECT_TRUE(window->isMinimized()) << menuItem;
-    EXPECT_FALSE(window->isEnabled()) << menuItem;
-    EXPECT_FALSE(item(menuItem)->isEnabled()) << menuItem;
-  }
-  EXPECT_TRUE(item("WinBOX")->isEnabled());
-  EXPECT_TRUE(voxa::FormBOX->isEnabled());
-  item("WinOPEN")->trigger();
-  for (const auto& [window, menuItem] : limited) {
-    EXPECT_FALSE(window->isMinimized()) << menuItem << " restored by Open All";
-    EXPECT_FALSE(window->isEnabled()) << menuItem << " and still disabled";
+TEST_F(FrameTest, KindsOtherThanTwoLeaveFourWindowsDisabledIconsAndOpenAllRestoresThem) {
+  // Every kind but "2" exactly: the writer leaves these windows' sections out.
+  for (const char* kind : {"1", "2000"}) {
+    SCOPED_TRACE(kind);
+    writeSettings(std::string("[FLIGHT SIM]\r\nver = ") + kind +
+                  "\r\n[WIN MISC_DATA]\r\n3,3,wsNormal\r\n[END]\r\n");
+    start();
+    ASSERT_EQ(voxa::SimVersion, kind);
+    const std::vector<std::pair<platform::MdiChildWindow*, const char*>> limited = {
+        {voxa::FormBOXNO, "WinBOXNO"},
+        {voxa::FormHP, "WinHARDPOINT"},
+        {voxa::FormPAYLOAD, "WinPAYLOAD"},
+        {voxa::FormMISC, "WinMISC"}};
+    for (const auto& [window, menuItem] : limited) {
+      EXPECT_TRUE(window->isMinimized()) << menuItem;
+      EXPECT_FALSE(window->isEnabled()) << menuItem;
+      EXPECT_FALSE(item(menuItem)->isEnabled()) << menuItem;
+    }
+    EXPECT_TRUE(item("WinBOX")->isEnabled());
+    EXPECT_TRUE(voxa::FormBOX->isEnabled());
+    item("WinOPEN")->trigger();
+    for (const auto& [window, menuItem] : limited) {
+      EXPECT_FALSE(window->isMinimized()) << menuItem << " restored by Open All";
+      EXPECT_FALSE(window->isEnabled()) << menuItem << " and still disabled";
+    }
+    voxa::DestroyVoxaWindows();
   }
 }
 
@@ -162,30 +170,56 @@ TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
 
 TEST_F(FrameTest, ActionsCarryTheirCaptionsAndHints) {
   start();
-  struct Case {
-    const char* name;
+  // The action list as the section windows and menus reach it: every action
+  // by name, with its caption and hint, and no other.
+  struct Family {
     const char* caption;
     const char* hint;
+    std::vector<const char*> names;
   };
-  const std::vector<Case> cases = {
-      {"ActionNEW", "New (&N)", "New| Create DP file from a scratch"},
-      {"ActionOverWrite", "OverWrite (&S)", "Overwrite| Overwrite DP file"},
-      {"ActionSAVE", "Save New (&A)", "Save new| Save as a new DP file"},
-      {"ActionEXIT", "Exit (&X)", "Exit| End Voxa"},
-      {"ActionShowSTRING", "String List", ""},
-      {"ActionNewGUNSTATION", "Add", ""},
-      {"ActionDelPLPOINT", "Del", ""},
-      {"ActionMoveHP_B", "Move >", "Move Backward"},
-      {"ActionMirrorBOX", "Mirror", "Mirror"},
-      {"ActionAddARM", "Add", ""},
+  const std::vector<Family> families = {
+      {"New (&N)", "New| Create DP file from a scratch", {"ActionNEW"}},
+      {"Open (&O)", "Open| Open an available DP file", {"ActionOPEN"}},
+      {"OverWrite (&S)", "Overwrite| Overwrite DP file", {"ActionOverWrite"}},
+      {"Save New (&A)", "Save new| Save as a new DP file", {"ActionSAVE"}},
+      {"Exit (&X)", "Exit| End Voxa", {"ActionEXIT"}},
+      {"String List", "", {"ActionShowSTRING"}},
+      {"Add", "",
+       {"ActionNewBOX", "ActionNewBOXMAP", "ActionNewSYSTEM", "ActionNewEFFECT",
+        "ActionNewGUNSTATION", "ActionNewGUN", "ActionNewHP", "ActionNewPLNAME",
+        "ActionNewPAYLOAD", "ActionAddARM"}},
+      {"Del", "",
+       {"ActionDelBOX", "ActionDelBOXMAP", "ActionDelSYSTEM", "ActionDelEFFECT",
+        "ActionDelGUNSTATION", "ActionDelGUN", "ActionDelHP", "ActionDelPLPOINT",
+        "ActionDelPAYLOAD"}},
+      {"Copy", "",
+       {"ActionCopyBOX", "ActionCopyBOXMAP", "ActionCopySYSTEM", "ActionCopyEFFECT",
+        "ActionCopyGUNSTATION", "ActionCopyGUN", "ActionCopyHP", "ActionCopyPLPOINT",
+        "ActionCopyPAYLOAD"}},
+      {"Cut", "",
+       {"ActionCutBOX", "ActionCutBOXMAP", "ActionCutSYSTEM", "ActionCutEFFECT",
+        "ActionCutGUNSTATION", "ActionCutGUN", "ActionCutHP", "ActionCutPLPOINT",
+        "ActionCutPAYLOAD"}},
+      {"Paste", "",
+       {"ActionPasteBOX", "ActionPasteBOXMAP", "ActionPasteSYSTEM", "ActionPasteEFFECT",
+        "ActionPasteGUNSTATION", "ActionPasteGUN", "ActionPasteHP", "ActionPastePLPOINT",
+        "ActionPastePAYLOAD"}},
+      {"Move <", "Move Forward",
+       {"ActionMoveBOX_F", "ActionMoveBOXMAP_F", "ActionMoveSYSTEM_F", "ActionMoveGUNSTATION_F",
+        "ActionMoveHP_F", "ActionMovePLNAME_F"}},
+      {"Move >", "Move Backward",
+       {"ActionMoveBOX_B", "ActionMoveBOXMAP_B", "ActionMoveSYSTEM_B", "ActionMoveGUNSTATION_B",
+        "ActionMoveHP_B", "ActionMovePLNAME_B"}},
+      {"Mirror", "Mirror", {"ActionMirrorBOX", "ActionMirrorHP"}},
   };
-  for (const auto& c : cases) {
-    QAction* act = main().action(c.name);
-    ASSERT_NE(act, nullptr) << c.name;
-    EXPECT_EQ(act->text(), c.caption) << c.name;
-    EXPECT_EQ(act->statusTip(), c.hint) << c.name;
-  }
-  EXPECT_EQ(main().ActionList1().size(), 7u + 9 * 5 + 12 + 2);
+  std::map<std::string, std::pair<std::string, std::string>> expected, actual;
+  for (const Family& family : families)
+    for (const char* name : family.names) expected[name] = {family.caption, family.hint};
+  for (const QAction* act : main().ActionList1())
+    actual[act->objectName().toStdString()] = {act->text().toStdString(),
+                                               act->statusTip().toStdString()};
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(main().ActionList1().size(), expected.size()) << "each action once";
   EXPECT_FALSE(item("ShowSCRAPE")->isEnabled());
   EXPECT_FALSE(item("ShowPOLY")->isEnabled());
   EXPECT_FALSE(item("WinSCRPNT")->isVisible());
