@@ -1,5 +1,6 @@
 #include "platform/error_box.h"
 
+#include "platform/errors.h"
 #include "platform/messages.h"
 
 namespace platform {
@@ -8,7 +9,13 @@ namespace platform {
 // icon, OK, and the exception's text. It goes through the message service,
 // so tests see it among the scripted messages.
 void showErrorBox(const std::exception& error) {
-  MessageBox(std::string(), error.what(), MsgIcon::Error, MsgOk, MsgOk);
+  MessageRequest request;
+  request.text = error.what();
+  request.icon = MsgIcon::Error;
+  // A file error names its file by its host path; other errors quote texts
+  // from inside the files, in the code page.
+  request.hostText = dynamic_cast<const FileError*>(&error) != nullptr;
+  messageService().show(request);
 }
 
 }  // namespace platform

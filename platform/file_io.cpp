@@ -17,12 +17,62 @@ namespace {
 
 std::string systemMessage(int error) { return std::strerror(error); }
 
+struct FaultState {
+  bool active = false;
+  int failAt = 0;
+  std::vector<FileStep> taken;
+};
+
+FaultState& faults() {
+  static FaultState state;
+  return state;
+}
+
+// Counts a step while a FileStepFaults lives; true (errno EIO) for the step
+// that is to fail.
+bool stepFails(FileStep step) {
+  FaultState& state = faults();
+  if (!state.active) return false;
+  state.taken.push_back(step);
+  if (static_cast<int>(state.taken.size()) != state.failAt) return false;
+  errno = EIO;
+  return true;
+}
+
+// A name beside `target` that nothing holds yet: "." + name + "." + n + suffix.
+fs::path freeNameBeside(const fs::path& target, const char* suffix) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  static std::mt19937_64 random(std::random_device{}());
+  for (;;) {
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(1, '.');
+    name.append(std::to_string(random() % 1000000000ull)).append(suffix);
+    struct stat info {};
+    if (::lstat((folder / name).c_str(), &info) != 0) return folder / name;
+  }
+}
+
+FileError cannotRename(const fs::path& from, const fs::path& to, int error) {
+  return FileError("Cannot rename \"" + from.string() + "\" to \"" + to.string() + "\". " +
+                   systemMessage(error));
+}
+
+// The user knows the file being replaced, not the temporary names around it.
+FileError cannotReplace(const fs::path& file, int error) {
+  return FileError("Cannot replace \"" + file.string() + "\". " + systemMessage(error));
+}
+
 OpenFailureRule& openFailureRule() {
   static OpenFailureRule rule;
   return rule;
 }
 
 }  // namespace
+
+FileStepFaults::FileStepFaults(int failAt) { faults() = FaultState{true, failAt, {}}; }
+FileStepFaults::~FileStepFaults() { faults() = FaultState{}; }
+int FileStepFaults::steps() const { return static_cast<int>(faults().taken.size()); }
+const std::vector<FileStep>& FileStepFaults::taken() const { return faults().taken; }
 
 int openFile(const fs::path& path, int flags, mode_t mode) {
   if (const auto& rule = openFailureRule()) {
@@ -37,6 +87,7 @@ int openFile(const fs::path& path, int flags, mode_t mode) {
 void setOpenFailureRule(OpenFailureRule rule) { openFailureRule() = std::move(rule); }
 
 bool writeAll(int fd, std::string_view bytes) {
+  if (stepFails(FileStep::Write)) return false;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -83,14 +134,8 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
 }
 
 fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::random_device seed;
-  std::mt19937_64 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name(1, '.');
-    name.append(target.filename().string()).append(1, '.');
-    name.append(std::to_string(random() % 1000000000ull)).append(".tmp");
-    const fs::path temp = folder / name;
+    const fs::path temp = freeNameBeside(target, ".tmp");
     const int fd = openFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -100,7 +145,7 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
       ::fchmod(fd, existing.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && !stepFails(FileStep::Sync) && ::fsync(fd) == 0;
     const int saved = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -114,12 +159,14 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
 }
 
 void replaceFile(const fs::path& from, const fs::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0)
-    throw FileError("Cannot rename \"" + from.string() + "\" to \"" + to.string() + "\". " +
-                    systemMessage(errno));
+  if (stepFails(FileStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0)
+    throw cannotRename(from, to, errno);
 }
 
-void copyFileKeepTimes(const fs::path& from, const fs::path& to) {
+fs::path copyToTempBeside(const fs::path& from, const fs::path& to) {
+  if (stepFails(FileStep::Copy))
+    throw FileError("Cannot copy \"" + from.string() + "\" to \"" + to.string() + "\". " +
+                    systemMessage(errno));
   std::string error;
   const auto bytes = readFileBytes(from, &error);
   if (!bytes) throw FileError(error);
@@ -128,17 +175,60 @@ void copyFileKeepTimes(const fs::path& from, const fs::path& to) {
     throw FileError("Cannot open file \"" + from.string() + "\". " + systemMessage(errno));
   const fs::path temp = writeTempBeside(to, *bytes);
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0) {
+  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0 || ::chmod(temp.c_str(), info.st_mode & 07777) != 0) {
     const int saved = errno;
     ::unlink(temp.c_str());
-    throw FileError("Cannot copy \"" + from.string() + "\". " + systemMessage(saved));
+    throw FileError("Cannot copy \"" + from.string() + "\" to \"" + to.string() + "\". " +
+                    systemMessage(saved));
   }
+  return temp;
+}
+
+void copyFileKeepTimes(const fs::path& from, const fs::path& to) {
+  const fs::path temp = copyToTempBeside(from, to);
   try {
     replaceFile(temp, to);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
+}
+
+FileReplacement::~FileReplacement() { undo(); }
+
+void FileReplacement::move(const fs::path& from, const fs::path& to) {
+  Move step{from, to, {}, false};
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) throw cannotReplace(to, EISDIR);
+    // A second name keeps the replaced file; where the file system has no
+    // hard links the file itself moves aside.
+    step.aside = freeNameBeside(to, ".kept");
+    if (stepFails(FileStep::Rename)) throw cannotReplace(to, errno);
+    if (::link(to.c_str(), step.aside.c_str()) == 0) step.asideIsLink = true;
+    else if (::rename(to.c_str(), step.aside.c_str()) != 0) throw cannotReplace(to, errno);
+  }
+  if (stepFails(FileStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) {
+    const int saved = errno;
+    if (step.asideIsLink) ::unlink(step.aside.c_str());
+    else if (!step.aside.empty()) ::rename(step.aside.c_str(), to.c_str());
+    throw cannotReplace(to, saved);
+  }
+  moves_.push_back(std::move(step));
+}
+
+void FileReplacement::commit() noexcept {
+  for (const Move& step : moves_)
+    if (!step.aside.empty()) ::unlink(step.aside.c_str());
+  moves_.clear();
+}
+
+void FileReplacement::undo() noexcept {
+  for (auto step = moves_.rbegin(); step != moves_.rend(); ++step) {
+    ::rename(step->to.c_str(), step->from.c_str());
+    if (!step->aside.empty()) ::rename(step->aside.c_str(), step->to.c_str());
+  }
+  moves_.clear();
 }
 
 void removeFileQuietly(const fs::path& path) noexcept { ::unlink(path.c_str()); }

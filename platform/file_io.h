@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -45,6 +46,55 @@ void setOpenFailureRule(OpenFailureRule rule);
 // Writes all of `bytes` to an open descriptor, going on after interruptions
 // and short writes; false when the system fails or makes no progress.
 bool writeAll(int fd, std::string_view bytes);
+
+// Copies the bytes, modification time and permissions of `from` to a new
+// temporary file beside `to` and returns its path; `to` is not touched.
+// Raises FileError, leaving no temporary file behind.
+std::filesystem::path copyToTempBeside(const std::filesystem::path& from,
+                                       const std::filesystem::path& to);
+
+// Puts files into their places as one change. Each move renames a file over
+// its target and keeps the file it replaces aside; until commit() every move
+// can be undone, and a replacement that is destroyed uncommitted (a later
+// step raised) undoes its moves in reverse, so that every target holds again
+// what it held before, bytes and dates.
+class FileReplacement {
+ public:
+  FileReplacement() = default;
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Renames `from` to `to` (same folder). Raises FileError; a move that
+  // fails leaves both names as they were.
+  void move(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Keeps every move; the replaced files are removed.
+  void commit() noexcept;
+  // Undoes every move, the last first.
+  void undo() noexcept;
+
+ private:
+  struct Move {
+    std::filesystem::path from, to, aside;  // aside: empty when `to` was new
+    bool asideIsLink = false;                // `to` stayed in place until the rename
+  };
+  std::vector<Move> moves_;
+};
+
+// Test seam for the writers' failure paths. While one lives, every rename,
+// copy, write and sync of this layer is a counted step (from 1), and the step
+// numbered `failAt` fails as the system's call would (EIO); 0 fails none. A
+// test runs a save once to count its steps, then once with each step failing.
+enum class FileStep { Rename, Copy, Write, Sync };
+class FileStepFaults {
+ public:
+  explicit FileStepFaults(int failAt = 0);
+  ~FileStepFaults();
+  FileStepFaults(const FileStepFaults&) = delete;
+  FileStepFaults& operator=(const FileStepFaults&) = delete;
+  int steps() const;                     // steps counted so far
+  const std::vector<FileStep>& taken() const;  // their kinds, in order
+};
 
 // Removes a file if it exists; never raises.
 void removeFileQuietly(const std::filesystem::path& path) noexcept;

@@ -45,7 +45,7 @@ MsgButton QtMessages::show(const MessageRequest& request) {
   // Texts and captions come from files and paths: never rich text.
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(screenText(request.caption.empty() ? applicationTitle() : request.caption));
-  box.setText(screenText(request.text));
+  box.setText(request.hostText ? QString::fromStdString(request.text) : screenText(request.text));
   box.setIcon(qtIcon(request.icon));
 
   MsgButtons buttons = request.buttons;

@@ -41,6 +41,13 @@ MsgButton ShowMessage(std::string text) {
   return messageService().show(request);
 }
 
+MsgButton ShowHostMessage(std::string utf8Text) {
+  MessageRequest request;
+  request.text = std::move(utf8Text);
+  request.hostText = true;
+  return messageService().show(request);
+}
+
 MsgButton MessageBox(std::string caption, std::string text, MsgIcon icon,
                      MsgButtons buttons, MsgButton defaultButton) {
   MessageRequest request{std::move(caption), std::move(text), icon, buttons, defaultButton};

@@ -29,6 +29,9 @@ struct MessageRequest {
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgOk;
   MsgButton defaultButton = MsgOk;
+  // The text is host text (UTF-8, as file paths are), not code-page bytes:
+  // a message built around a path shows the path as the file system names it.
+  bool hostText = false;
 };
 
 class MessageService {
@@ -50,6 +53,7 @@ const std::string& applicationTitle();
 
 // Shorthands.
 MsgButton ShowMessage(std::string text);  // plain box, OK only
+MsgButton ShowHostMessage(std::string utf8Text);  // the same, for host text
 MsgButton MessageBox(std::string caption, std::string text, MsgIcon icon,
                      MsgButtons buttons, MsgButton defaultButton = MsgOk);
 

@@ -37,8 +37,8 @@ QFont printerFont(const PrintJob& job) {
 }
 
 // Tabs to the next multiple of eight, other control characters dropped.
-QString printable(const std::string& line) {
-  const QString decoded = QString::fromStdString(decodeToUtf8(line));
+QString printable(const std::string& line, bool utf8) {
+  const QString decoded = QString::fromStdString(utf8 ? line : decodeToUtf8(line));
   QString out;
   for (const QChar c : decoded) {
     if (c == QLatin1Char('\t')) {
@@ -82,7 +82,7 @@ bool renderJob(const PrintJob& job, QPrinter& printer) {
       ok = ok && printer.newPage();
       y = 0;
     }
-    painter.drawText(0, y + metrics.ascent(), printable(text));
+    painter.drawText(0, y + metrics.ascent(), printable(text, job.utf8Lines));
     y += lineHeight;
   }
   return painter.end() && ok;
@@ -95,12 +95,31 @@ bool printToPdf(const PrintJob& job, const std::filesystem::path& pdf) {
   return renderJob(job, printer);
 }
 
+int pageColumns(const PrintJob& job, QPrinter& printer) {
+  const QFontMetricsF metrics(printerFont(job), &printer);
+  const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+  const double advance = metrics.horizontalAdvance(QLatin1Char('M'));
+  return advance > 0 ? std::max(1, static_cast<int>(width / advance)) : 0;
+}
+
 bool printWithDialog(const PrintJob& job, QWidget* parent) {
-  if (scripted()) return scripted()->print(job);
+  PrintJob copy = job;
+  return printWithDialog(copy, [](PrintJob&) {}, parent);
+}
+
+bool printWithDialog(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent) {
+  if (scripted()) return scripted()->print(job, fill);
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return false;
+  job.columns = pageColumns(job, printer);
+  try {
+    fill(job);
+  } catch (...) {
+    renderJob(job, printer);
+    throw;
+  }
   return renderJob(job, printer);
 }
 
@@ -109,14 +128,27 @@ ScriptedPrinter::ScriptedPrinter() : previous_(scripted()) { scripted() = this; 
 ScriptedPrinter::~ScriptedPrinter() { scripted() = previous_; }
 
 bool ScriptedPrinter::print(const PrintJob& job) {
+  PrintJob copy = job;
+  return print(copy, [](PrintJob&) {});
+}
+
+bool ScriptedPrinter::print(PrintJob& job, const std::function<void(PrintJob&)>& fill) {
   ++dialogs_;
   bool confirm = true;
   if (!script_.empty()) {
     confirm = script_.front();
     script_.pop_front();
   }
-  if (confirm) jobs_.push_back(job);
-  return confirm;
+  if (!confirm) return false;
+  job.columns = columns_;
+  try {
+    fill(job);
+  } catch (...) {
+    jobs_.push_back(job);
+    throw;
+  }
+  jobs_.push_back(job);
+  return true;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // no test waits on a modal dialog or prints.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct PrintJob {
   std::string title;                 // the job's title
   std::string fontName = "Courier New";
   int pointSize = 10;
-  // Lines in the code page; an entry "\f" is a page feed.
+  // Lines in the code page (UTF-8 when utf8Lines is set, for printouts that
+  // hold host paths); an entry "\f" is a page feed.
   std::vector<std::string> lines;
+  bool utf8Lines = false;
+  // Characters of the job's font that fit between the page's margins; set
+  // by the print dialog before a fill runs, 0 while unknown.
+  int columns = 0;
 
   void writeLine(std::string line) { lines.push_back(std::move(line)); }
   void pageFeed() { lines.emplace_back("\f"); }
@@ -30,6 +36,15 @@ bool printToPdf(const PrintJob& job, const std::filesystem::path& pdf);
 // Shows the print dialog (printer or PDF file) and prints; false when the
 // user cancelled or printing failed.
 bool printWithDialog(const PrintJob& job, QWidget* parent);
+
+// The printer first: shows the print dialog; once it is confirmed, sets the
+// job's columns for the chosen page, lets `fill` write the lines and prints
+// them. A fill that raises still prints the lines it wrote; its error then
+// goes on to the caller. False when the user cancelled or printing failed.
+bool printWithDialog(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent);
+
+// Characters of the job's font that fit across the printer's page.
+int pageColumns(const PrintJob& job, QPrinter& printer);
 
 // Renders the job on a printer that is set up already; false when it fails.
 // Each "\f" entry starts a new page, and so does a line that no longer fits.
@@ -46,15 +61,19 @@ class ScriptedPrinter {
   ScriptedPrinter& operator=(const ScriptedPrinter&) = delete;
 
   void answer(bool confirm) { script_.push_back(confirm); }
+  // The columns a confirmed dialog gives a job (0: no limit, the default).
+  void setColumns(int columns) { columns_ = columns; }
   const std::vector<PrintJob>& jobs() const { return jobs_; }
   int dialogsShown() const { return dialogs_; }
 
   bool print(const PrintJob& job);  // what printWithDialog does meanwhile
+  bool print(PrintJob& job, const std::function<void(PrintJob&)>& fill);
 
  private:
   std::deque<bool> script_;
   std::vector<PrintJob> jobs_;
   int dialogs_ = 0;
+  int columns_ = 0;
   ScriptedPrinter* previous_;
 };
 

@@ -77,25 +77,6 @@ void putU16(std::string& out, uint16_t value) {
   out += static_cast<char>(value >> 8);
 }
 
-// A copy of `from` written beside `to` with `from`'s modification time and
-// permissions; it takes `to`'s place only once every new file is ready.
-fs::path stageCopy(const fs::path& from, const fs::path& to) {
-  std::string error;
-  const auto bytes = platform::readFileBytes(from, &error);
-  if (!bytes) throw platform::FileError(error);
-  const fs::path temp = platform::writeTempBeside(to, *bytes);
-  std::error_code ec;
-  const auto time = fs::last_write_time(from, ec);
-  if (!ec) fs::last_write_time(temp, time, ec);
-  if (!ec) fs::permissions(temp, fs::status(from).permissions(), ec);
-  if (ec) {
-    platform::removeFileQuietly(temp);
-    throw platform::FileError("Cannot copy \"" + from.string() + "\" to \"" + to.string() + "\". " +
-                              ec.message());
-  }
-  return temp;
-}
-
 }  // namespace
 
 std::string IdentifierText(uint16_t identifier) {
@@ -220,8 +201,10 @@ bool SaveAirFile() {
   auto withSuffix = [&](const char* suffix) { return fs::path(base.string() + suffix); };
   const fs::path bak = withSuffix(".bak"), bk2 = withSuffix(".bk2"), bk3 = withSuffix(".bk3");
 
-  // Every new file is made first; only then do they take their places, the
-  // oldest backup first and the flight model last.
+  // Every new file is made first, beside its place; then they take their
+  // places, the oldest backup first and the flight model last. A step that
+  // fails undoes the ones before it, so a save that reports failure leaves
+  // the file and all three backups as they were.
   std::vector<std::pair<fs::path, fs::path>> staged;  // temporary -> final
   try {
     // Replacing goes by renaming, which the system allows over a file that
@@ -231,28 +214,23 @@ bool SaveAirFile() {
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (!statusEc && fs::is_regular_file(status) && (status.permissions() & anyWrite) == fs::perms::none)
       throw platform::FileError("Cannot create file \"" + target.string() + "\". The file is read-only.");
-    const fs::path newAir = platform::writeTempBeside(target, AirBuffer);
+    if (platform::fileExists(bk2)) staged.emplace_back(platform::copyToTempBeside(bk2, bk3), bk3);
+    if (platform::fileExists(bak)) staged.emplace_back(platform::copyToTempBeside(bak, bk2), bk2);
+    if (platform::fileExists(target)) staged.emplace_back(platform::copyToTempBeside(target, bak), bak);
+    staged.emplace_back(platform::writeTempBeside(target, AirBuffer), target);
     AirBuffer.clear();
-    std::error_code ec;
-    if (platform::fileExists(target))
-      fs::permissions(newAir, fs::status(target).permissions(), ec);
-    std::pair<fs::path, fs::path> airStep{newAir, target};
-    staged.push_back(airStep);
-    if (platform::fileExists(bk2)) staged.insert(staged.end() - 1, {stageCopy(bk2, bk3), bk3});
-    if (platform::fileExists(bak)) staged.insert(staged.end() - 1, {stageCopy(bak, bk2), bk2});
-    if (platform::fileExists(target)) staged.insert(staged.end() - 1, {stageCopy(target, bak), bak});
-    size_t done = 0;
-    try {
-      for (; done < staged.size(); ++done) platform::replaceFile(staged[done].first, staged[done].second);
-    } catch (...) {
-      staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(done));
-      throw;
-    }
+    platform::FileReplacement replacement;
+    for (const auto& [temp, place] : staged) replacement.move(temp, place);
+    replacement.commit();
   } catch (const std::exception& error) {
+    // The undone moves brought the new files back under their temporary names.
     for (const auto& step : staged) platform::removeFileQuietly(step.first);
     AirBuffer.clear();
-    platform::MessageBox("", std::string(error.what()) + "\n\nFile " + AirFileName + " was not saved.",
-                         platform::MsgIcon::Error, platform::MsgOk);
+    platform::MessageRequest request;
+    request.text = std::string(error.what()) + "\n\nFile " + AirFileName + " was not saved.";
+    request.icon = platform::MsgIcon::Error;
+    request.hostText = true;  // the paths are host text
+    platform::messageService().show(request);
     return false;
   }
   Modified = false;

@@ -239,6 +239,12 @@ std::string OutOfRangeMessage(int line, std::string_view editedText) {
   return text + " Nothing was stored.";
 }
 
+std::string TooLongTextMessage(int line, std::string_view editedText) {
+  return "The text for " + CtrlVariableName[static_cast<size_t>(line)] + " has " +
+         std::to_string(editedText.size()) + " characters; a text holds at most " +
+         std::to_string(TextCapacity) + ". Nothing was stored.";
+}
+
 CommitResult CommitVariable(int line, std::string_view editedText) {
   if (!lineInTable(line)) return CommitResult::NotStored;
   const auto i = static_cast<size_t>(line);
@@ -256,8 +262,13 @@ CommitResult CommitVariable(int line, std::string_view editedText) {
   bool changed = false;
   switch (format) {
     case Format::Text: {
-      // At most 511 bytes of text, always followed by the zero byte.
-      std::string text(editedText.substr(0, 511));
+      // At most 511 bytes of text, always followed by the zero byte; a longer
+      // text is refused rather than cut.
+      if (editedText.size() > TextCapacity) {
+        platform::ShowMessage(TooLongTextMessage(line, editedText));
+        return CommitResult::NotStored;
+      }
+      std::string text(editedText);
       text += '\0';
       changed = text != data;
       data = std::move(text);

@@ -61,13 +61,19 @@ enum class CommitResult {
 
 // ChangeButtonClick without the window: stores the edited value of control
 // line `line` into its record.
-//   TEXT:               editedText is the memo's text (bytes); at most 511 bytes are kept, plus the zero byte
+//   TEXT:               editedText is the memo's text (bytes), stored with a zero byte after it; a
+//                       text of more than TextCapacity bytes is refused with a message, never cut
 //   BOOLEAN2/BOOLEAN4:  editedText "Yes" stores Yes (all bits set), anything else No (0)
 //   INTEGERn/FLOAT8:    editedText is the numeric editor's text, read by platform::StrToFloat
 // A number that does not fit its format is refused with a message and
 // nothing is stored. A text that is no number raises platform::ConvertError.
 // The window refreshes the row afterwards with DecodeVariable(line).
 CommitResult CommitVariable(int line, std::string_view editedText);
+
+// Most characters a text record holds before its closing zero.
+inline constexpr size_t TextCapacity = 511;
+// The message shown when a text is longer than that.
+std::string TooLongTextMessage(int line, std::string_view editedText);
 
 // The message shown when a number does not fit its format.
 std::string OutOfRangeMessage(int line, std::string_view editedText);

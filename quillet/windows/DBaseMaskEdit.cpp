@@ -10,6 +10,7 @@ void DBaseMaskValidator::allowShownText(const QString& text) {
 }
 
 QValidator::State DBaseMaskValidator::validate(QString& input, int& /*pos*/) const {
+  // May change the input: see the decimal point below.
   const int places = static_cast<int>(mask_.size()) + extraPlaces_;
   if (input.size() > places) return Invalid;
   const QChar separator = QChar::fromLatin1(platform::decimalSeparator());
@@ -30,7 +31,13 @@ QValidator::State DBaseMaskValidator::validate(QString& input, int& /*pos*/) con
       if (digitSeen && !afterExponent) return Invalid;
       continue;
     }
-    if (c == separator) {
+    // A point typed where the locale's separator belongs (a "," locale)
+    // enters the separator, as the keypad's decimal key does.
+    if (c == '.' && separator != '.' && !exponentSeen) {
+      input[i] = separator;
+      previous = separator;
+    }
+    if (input[i] == separator) {
       if (separatorSeen || exponentSeen) return Invalid;
       separatorSeen = true;
       continue;

@@ -2,8 +2,9 @@
 // The numeric editor's field: a line edit kept number-like and short by a
 // dBase-style mask. A "9" place takes a digit or a blank; a "#" place also a
 // sign or the locale's decimal separator, with at most one separator in the
-// field and no sign after a digit. The mask's length is the most characters
-// the field holds.
+// field and no sign after a digit; under a locale whose separator is not
+// ".", a typed "." becomes the separator. The mask's length is the most
+// characters the field holds.
 #include <QLineEdit>
 #include <QValidator>
 #include <string>

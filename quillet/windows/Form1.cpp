@@ -27,6 +27,7 @@
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
 #include "quillet/model/control_file.h"
+#include "quillet/model/document_commands.h"
 #include "quillet/model/value_codec.h"
 #include "quillet/windows/DBaseMaskEdit.h"
 #include "quillet/windows/Form3.h"
@@ -48,14 +49,13 @@ auto slot(F handler) {
 constexpr int kClientWidth = 801;
 constexpr int kClientHeight = 447;
 // A text record holds at most 511 characters before its closing zero.
-constexpr int kMaxTextLength = 511;
+constexpr int kMaxTextLength = static_cast<int>(TextCapacity);
+// Height of the strip above the grid's columns that sizes and moves them.
+constexpr int kColumnStripHeight = 8;
 
 QString shown(std::string_view bytes) {
   return QString::fromStdString(platform::decodeToUtf8(bytes));
 }
-
-// File paths are host (UTF-8) text; messages take code-page bytes.
-std::string pathForMessage(const std::string& path) { return platform::encodeFromUtf8(path); }
 
 platform::MsgButton askYesNoCancel(const std::string& text) {
   return platform::MessageBox("", text, platform::MsgIcon::Warning,
@@ -144,7 +144,15 @@ void TForm1::buildControls() {
   StringGrid1 = new QTableWidget(0, 2, Panel2);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(8, 92, 472, 330);
-  StringGrid1->horizontalHeader()->hide();
+  // The grid has no row of titles; a thin strip above the columns is where
+  // the user drags a column's border to size it, or the column to move it.
+  QHeaderView* columns = StringGrid1->horizontalHeader();
+  columns->setFixedHeight(kColumnStripHeight);
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  columns->setSectionsMovable(true);
+  columns->setStretchLastSection(false);
+  columns->setMinimumSectionSize(8);
+  StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
   StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setMinimumSectionSize(16);
   StringGrid1->verticalHeader()->setDefaultSectionSize(16);
@@ -319,15 +327,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  for (QLabel* l : {AircraftNameLabel, AirFileLabel, SectionLabel, WarningLabel, DebugLabel, TextLabel,
-                    NumericLabel})
-    l->clear();
+  AircraftNameLabel->clear();
+  AirFileLabel->clear();
   Label1->hide();
   Label7->hide();
-  Memo1->clearLines();
-  TzMaskEdit1->clear();
-  RadioGroup1->setTitle("");
-  ShowEditor("hide");
+  clearEditorsAndLabels();
   Modified = false;
   if (!OpenFileName.empty()) MRU1Click();
 }
@@ -419,9 +423,17 @@ std::string TForm1::ShowVariable(int line) {
   return view.value;
 }
 
+void TForm1::clearEditorsAndLabels() {
+  for (QLabel* l : {SectionLabel, WarningLabel, DebugLabel, TextLabel, NumericLabel}) l->clear();
+  Memo1->clearLines();
+  TzMaskEdit1->clear();
+  RadioGroup1->setTitle("");
+  ShowEditor("hide");
+}
+
 void TForm1::StringGrid1Click() {
   CommitOpenEditor();
-  if (CtrlLastLine <= 0 || !documentOpen_) return;
+  if (CtrlLastLine <= 0) return;
   const int row = StringGrid1->currentRow();
   if (row < 0 || row > CtrlLastLine) return;
   ShowEditor("hide");
@@ -439,8 +451,10 @@ void TForm1::ChangeButtonClick() {
   std::string edited;
   if (editorKind_ == "text") {
     edited = memoText();
-    // Typing stops at the length the control file gives; a paste may not.
-    if (edited.size() > memoKeepLength_) edited.resize(memoKeepLength_);
+    // Typing stops at the length the control file gives; a paste may not,
+    // and is cut there as the memo's length cuts it. A text longer than a
+    // record holds goes to the commit whole, which refuses it with a message.
+    if (edited.size() > memoKeepLength_ && edited.size() <= TextCapacity) edited.resize(memoKeepLength_);
   } else if (editorKind_ == "boolean") {
     edited = radioItemIndex() == 0 ? "Yes" : "No";
   } else if (editorKind_ == "numeric") {
@@ -555,7 +569,7 @@ void TForm1::showGrid() {
 }
 
 bool TForm1::LoadControlFile() {
-  if (!ReadControlFile()) return false;
+  if (!quillet::LoadControlFile()) return false;
   fillGrid();
   return true;
 }
@@ -579,27 +593,19 @@ void TForm1::fillGrid() {
 void TForm1::fillValues() {
   const QSignalBlocker block(StringGrid1);
   const int rows = StringGrid1->rowCount();
-  // No value of another file may stay in view.
+  // No value or label of another file may stay in view.
   for (int i = 0; i < rows; ++i)
     if (QTableWidgetItem* item = StringGrid1->item(i, 1)) item->setText(QString());
-  // The editors belong to a row the user chose, never to the fill.
-  ShowEditor("hide");
-  if (!documentOpen_) return;
+  clearEditorsAndLabels();
+  if (!DocumentOpen) return;
+  // Each row's value as ShowVariable decodes it; the right-hand side then
+  // shows what the last line decoded set.
   for (int i = 0; i < rows && i <= CtrlLastLine; ++i)
-    if (QTableWidgetItem* item = StringGrid1->item(i, 1)) item->setText(shown(quillet::ShowVariable(i)));
+    if (QTableWidgetItem* item = StringGrid1->item(i, 1)) item->setText(shown(ShowVariable(i)));
 }
 
 bool TForm1::adoptAirFile(const fs::path& file) {
-  std::string error;
-  const auto bytes = platform::readFileBytes(file, &error);
-  if (!bytes) {
-    platform::ShowMessage(error.empty() ? "Cannot open file " + pathForMessage(file.string()) : error);
-    return false;
-  }
-  AirFileName = file.string();
-  ScanAirBytes(*bytes);
-  Modified = false;
-  documentOpen_ = true;
+  if (!OpenAirFile(file)) return false;
   if (AirContentsChanged) AirContentsChanged();
   return true;
 }
@@ -633,10 +639,7 @@ void TForm1::OpenClick() {
   } else {
     touchOpenFile();
   }
-  if (!LoadControlFile()) {
-    platform::ShowMessage("Unable to continue");
-    return;
-  }
+  if (!LoadControlFile()) return;
   runChooser(*form3_);
   const auto& choice = form3_->choice();
   const bool opened = choice && adoptAirFile(choice->AirFileName);
@@ -667,28 +670,9 @@ void TForm1::openByName() {
   sims_.SimFolder = sims_.FS98Folder;
   sims_.ScanAircraft();
   const fs::path file(OpenFileName);
-  if (!platform::fileExists(file)) {
-    platform::ShowMessage("Unable to open file: " + pathForMessage(OpenFileName) + "\n\r\n\r" +
-                          "   Choose aircraft from File | Open menu.");
-    return;
-  }
-  // Read the file before the control file, so that a failure of either
-  // leaves the open document as it was.
-  std::string error;
-  const auto bytes = platform::readFileBytes(file, &error);
-  if (!bytes) {
-    platform::ShowMessage(error.empty() ? "Cannot open file " + pathForMessage(OpenFileName) : error);
-    return;
-  }
-  showGrid();
-  if (!LoadControlFile()) {
-    platform::ShowMessage("Unable to continue");
-    return;
-  }
-  AirFileName = file.string();
-  ScanAirBytes(*bytes);
-  Modified = false;
-  documentOpen_ = true;
+  if (platform::fileExists(file)) showGrid();
+  if (!OpenByName(OpenFileName)) return;
+  fillGrid();
   if (AirContentsChanged) AirContentsChanged();
 
   const std::string name = file.filename().string();
@@ -727,11 +711,7 @@ bool TForm1::KWMRUListSelect(const std::string& path) {
 
 void TForm1::SaveClick() {
   CommitOpenEditor();
-  if (!Modified) return;
-  if (!SaveAirFile()) return;
-  touchOpenFile();
-  Modified = false;
-  platform::ShowMessage("File " + pathForMessage(AirFileName) + " saved.");
+  SaveDocument(RecentTouch);
 }
 
 void TForm1::SaveAsClick() {
@@ -743,15 +723,7 @@ void TForm1::SaveAsClick() {
       askYesNoCancel(std::string("This file already exisits.") + "\n\r\n\r" + "Replace existing file?") !=
           platform::MsgYes)
     return;  // the document keeps its name
-  const std::string previous = AirFileName;
-  AirFileName = chosen->string();
-  if (!SaveAirFile()) {
-    AirFileName = previous;
-    return;
-  }
-  touchOpenFile();
-  Modified = false;
-  platform::ShowMessage("File " + pathForMessage(AirFileName) + " saved.");
+  SaveDocumentAs(*chosen, RecentTouch);
 }
 
 void TForm1::ExitClick() { close(); }

@@ -183,6 +183,8 @@ class TForm1 : public QMainWindow {
   std::string memoText() const;
   void setRadioItemIndex(int index);
   void touchOpenFile();
+  // Empties the labels and editors of the right-hand side and hides them.
+  void clearEditorsAndLabels();
   void setLabelText(QLabel* label, const std::string& bytes);
 
   Simulators& sims_;
@@ -191,7 +193,6 @@ class TForm1 : public QMainWindow {
   TForm5* form5_ = nullptr;
   bool started_ = false;
   bool shown_ = false;
-  bool documentOpen_ = false;
   int editLine_ = -1;
   std::string editorKind_ = "hide";
   std::string MemoTextOnEnter;

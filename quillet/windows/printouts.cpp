@@ -22,13 +22,53 @@ std::string pageNumberText(int page) {
   return text;
 }
 
+// Printed lines are UTF-8: counted, cut and wrapped by characters.
+std::vector<size_t> characterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size();) {
+    starts.push_back(i);
+    platform::nextUtf8(text, i);
+  }
+  return starts;
+}
+
+size_t characterCount(std::string_view text) { return characterStarts(text).size(); }
+
 }  // namespace
 
-Printout::Printout(Kind kind, std::string airFileName)
-    : kind_(kind), airFileName_(std::move(airFileName)) {
-  job_.title = PrintJobTitle;
-  job_.fontName = PrintFontName;
-  job_.pointSize = kind == ParameterListing ? 8 : 10;
+platform::PrintJob Printout::NewJob(Kind kind) {
+  platform::PrintJob job;
+  job.title = PrintJobTitle;
+  job.fontName = PrintFontName;
+  job.pointSize = kind == ParameterListing ? 8 : 10;
+  job.utf8Lines = true;  // host paths in the headers, file texts decoded
+  return job;
+}
+
+Printout::Printout(Kind kind, std::string airFileName, platform::PrintJob& job)
+    : kind_(kind), airFileName_(std::move(airFileName)), job_(job) {}
+
+std::string Printout::fitted(const std::string& before, std::string_view path, std::string after) const {
+  const size_t columns = static_cast<size_t>(job_.columns);
+  const std::vector<size_t> starts = characterStarts(path);
+  size_t fixed = characterCount(before) + characterCount(after);
+  if (columns == 0 || fixed + starts.size() <= columns) return before + std::string(path) + after;
+  // The path loses characters in its middle, so that its start and its file
+  // name stay, and so does what follows it ("Page N"). Where even a short
+  // path does not fit, the run of blanks before "Page" gives way too.
+  const size_t shortest = std::min<size_t>(starts.size(), 12);
+  size_t keep = columns > fixed + 1 ? columns - fixed - 1 : 0;
+  if (keep < shortest) {
+    keep = shortest;
+    const size_t blanks = after.find_first_not_of(' ') == std::string::npos ? after.size()
+                                                                              : after.find_first_not_of(' ');
+    const size_t over = fixed + 1 + keep - columns;
+    after.erase(0, std::min(over, blanks > 1 ? blanks - 1 : 0));
+  }
+  const size_t head = (keep + 1) / 2, tail = keep / 2;
+  const std::string_view first = path.substr(0, head < starts.size() ? starts[head] : path.size());
+  const std::string_view last = tail == 0 ? std::string_view() : path.substr(starts[starts.size() - tail]);
+  return before + std::string(first) + "\u2026" + std::string(last) + after;
 }
 
 void Printout::PrintHeader() {
@@ -40,8 +80,8 @@ void Printout::PrintHeader() {
   if (kind_ == ParameterListing) {
     job_.writeLine(margin);
     job_.writeLine(margin);
-    job_.writeLine(margin + "Carrow Tarnwick  -   Parameter Listing for " + airFileName_ +
-                   std::string(35, ' ') + "Page" + pageNumberText(PrnPageNumber));
+    job_.writeLine(fitted(margin + "Carrow Tarnwick  -   Parameter Listing for ", airFileName_,
+                          std::string(35, ' ') + "Page" + pageNumberText(PrnPageNumber)));
     job_.writeLine(margin);
     job_.writeLine(margin);
   } else {
@@ -49,28 +89,58 @@ void Printout::PrintHeader() {
     job_.writeLine(margin);
     job_.writeLine(margin + "Carrow Tarnwick   Page" + pageNumberText(PrnPageNumber));
     job_.writeLine(margin);
-    job_.writeLine(margin + "Air File Contents of:  " + airFileName_);
+    job_.writeLine(fitted(margin + "Air File Contents of:  ", airFileName_, ""));
     job_.writeLine(margin);
     job_.writeLine(margin);
   }
 }
 
 void Printout::PrintLine(std::string_view text) {
-  if (PrnLineCount > 60) PrintHeader();
-  job_.writeLine(std::string(kMargin) + std::string(text));
-  ++PrnLineCount;
+  // A line wider than the page goes on in continuation lines under it,
+  // broken after a blank where there is one.
+  const size_t width = job_.columns > static_cast<int>(kMargin.size())
+                           ? static_cast<size_t>(job_.columns) - kMargin.size()
+                           : 0;
+  do {
+    std::string_view part = text;
+    if (width > 0) {
+      const std::vector<size_t> starts = characterStarts(text);
+      if (starts.size() > width) {
+        size_t cut = starts[width];
+        const size_t blank = text.substr(0, cut).rfind(' ');
+        if (blank != std::string_view::npos && blank >= starts[width / 2]) cut = blank + 1;
+        part = text.substr(0, cut);
+      }
+    }
+    if (PrnLineCount > 60) PrintHeader();
+    job_.writeLine(std::string(kMargin) + std::string(part));
+    ++PrnLineCount;
+    text.remove_prefix(part.size());
+  } while (!text.empty());
+}
+
+void FillParameterListing(platform::PrintJob& job) {
+  Printout printout(Printout::ParameterListing, AirFileName, job);
+  printout.PrintHeader();
+  for (int i = 0; i < CtrlLastLine; ++i)
+    printout.PrintLine(platform::decodeToUtf8(CtrlVariableName[static_cast<size_t>(i)] + ":  " + ShowVariable(i)));
 }
 
 platform::PrintJob ParameterListingJob() {
-  Printout printout(Printout::ParameterListing, platform::encodeFromUtf8(AirFileName));
-  printout.PrintHeader();
-  for (int i = 0; i < CtrlLastLine; ++i)
-    printout.PrintLine(CtrlVariableName[static_cast<size_t>(i)] + ":  " + ShowVariable(i));
-  return std::move(printout.job());
+  platform::PrintJob job = Printout::NewJob(Printout::ParameterListing);
+  FillParameterListing(job);
+  return job;
 }
 
-ContentsPrintout AirContentsJob(const std::vector<std::string>& lines) {
-  Printout printout(Printout::AirFileContents, platform::encodeFromUtf8(AirFileName));
+ContentsPrintout AirContentsJob(const std::vector<std::string>& lines, int columns) {
+  ContentsPrintout out{Printout::NewJob(Printout::AirFileContents), 0};
+  out.job.columns = columns;
+  out.unprintable = FillAirContents(out.job, lines);
+  return out;
+}
+
+int FillAirContents(platform::PrintJob& job, const std::vector<std::string>& lines) {
+  Printout printout(Printout::AirFileContents, AirFileName, job);
   int unprintable = 0;
   printout.PrintHeader();
   for (const std::string& line : lines) {
@@ -95,20 +165,23 @@ ContentsPrintout AirContentsJob(const std::vector<std::string>& lines) {
       marker = next;
     }
   }
-  return {std::move(printout.job()), unprintable};
+  return unprintable;
 }
 
 void PrintParameterListing(QWidget* parent) {
   if (CtrlLastLine <= 0) return;
-  const platform::PrintJob job = ParameterListingJob();
-  platform::printWithDialog(job, parent);
+  platform::PrintJob job = Printout::NewJob(Printout::ParameterListing);
+  platform::printWithDialog(job, FillParameterListing, parent);
 }
 
 void PrintAirContents(const std::vector<std::string>& lines, QWidget* parent) {
   if (lines.empty()) return;
-  const ContentsPrintout printout = AirContentsJob(lines);
-  if (!platform::printWithDialog(printout.job, parent)) return;
-  for (int i = 0; i < printout.unprintable; ++i) platform::ShowMessage("Error");
+  platform::PrintJob job = Printout::NewJob(Printout::AirFileContents);
+  int unprintable = 0;
+  if (!platform::printWithDialog(job, [&](platform::PrintJob& j) { unprintable = FillAirContents(j, lines); },
+                                 parent))
+    return;
+  for (int i = 0; i < unprintable; ++i) platform::ShowMessage("Error");
 }
 
 }  // namespace quillet

@@ -5,9 +5,11 @@
 // offset markers). Both print as lines with a nine-blank margin, a page header
 // with the page number, and 55 body lines a page.
 //
-// A printout is built whole as a print job before the print dialog shows, so
-// a value that cannot be decoded ends it before anything reaches the printer,
-// and a job is never left half open.
+// The print dialog comes first; its page decides how many characters a line
+// holds. A header too wide for the page loses characters in the middle of its
+// path ("…"), a body line goes on in continuation lines. A value that cannot
+// be decoded ends the listing: the lines before it are printed, then the
+// conversion error is shown.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,19 +28,23 @@ inline constexpr const char* PrintJobTitle = "Carrow Tarnwick";
 class Printout {
  public:
   enum Kind { ParameterListing, AirFileContents };
-  // OpenPrinter: the font at 8 points for the listing, 10 for the contents.
-  Printout(Kind kind, std::string airFileName);
+  // OpenPrinter's settings: the font at 8 points for the listing, 10 for the
+  // contents; the lines are UTF-8.
+  static platform::PrintJob NewJob(Kind kind);
+  // Writes into `job`, within its columns; `airFileName` is a host path.
+  Printout(Kind kind, std::string airFileName, platform::PrintJob& job);
 
   void PrintHeader();
-  // Starts a new page first when the page is full.
+  // Starts a new page first when the page is full; UTF-8 text.
   void PrintLine(std::string_view text);
 
-  platform::PrintJob& job() { return job_; }
-
  private:
+  // before + path + after, the path shortened in its middle to fit.
+  std::string fitted(const std::string& before, std::string_view path, std::string after) const;
+
   Kind kind_;
   std::string airFileName_;
-  platform::PrintJob job_;
+  platform::PrintJob& job_;
   bool PrnFirstPage = true;
   int PrnLineCount = 0;
   int PrnPageNumber = 0;
@@ -49,13 +55,18 @@ class Printout {
 // screen stay as they are. A value that cannot be decoded raises
 // platform::ConvertError.
 platform::PrintJob ParameterListingJob();
+// The same into a job the print dialog set up; a ConvertError leaves the
+// lines before the failing one in the job.
+void FillParameterListing(platform::PrintJob& job);
 
 struct ContentsPrintout {
   platform::PrintJob job;
   int unprintable = 0;  // long lines without an offset marker ("Error")
 };
 // The air-file contents of the given listing lines.
-ContentsPrintout AirContentsJob(const std::vector<std::string>& lines);
+ContentsPrintout AirContentsJob(const std::vector<std::string>& lines, int columns = 0);
+// The same into a job the print dialog set up; returns the unprintable lines.
+int FillAirContents(platform::PrintJob& job, const std::vector<std::string>& lines);
 
 // File | Print (Print1Click): with more than one control line, builds the
 // listing and hands it to the print dialog. A cancelled dialog prints nothing.

@@ -69,3 +69,43 @@ TEST(FileIoTest, CopyKeepsBytesAndModificationTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileIoTest, AReplacementIsUndoneUnlessCommittedAndNamesTheFileItCouldNotReplace) {
+  TempFolder folder;
+  writeFile(folder / "a.air", "old");
+  writeFile(folder / "a.bak", "older");
+  {
+    FileReplacement replacement;
+    replacement.move(writeTempBeside(folder / "a.bak", "old"), folder / "a.bak");
+    replacement.move(folder / "a.air", folder / "moved.air");
+    EXPECT_EQ(readFile(folder / "a.bak"), "old");
+  }  // not committed: both moves undone
+  EXPECT_EQ(readFile(folder / "a.air"), "old");
+  EXPECT_EQ(readFile(folder / "a.bak"), "older");
+  EXPECT_EQ(filesIn(folder.path()), 3u);  // a.air, a.bak and the temporary file moved back
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    if (entry.path().extension() == ".tmp") fs::remove(entry.path());
+
+  {
+    FileReplacement replacement;
+    replacement.move(writeTempBeside(folder / "a.bak", "new"), folder / "a.bak");
+    replacement.commit();
+  }
+  EXPECT_EQ(readFile(folder / "a.bak"), "new");
+  EXPECT_EQ(filesIn(folder.path()), 2u);  // the replaced file is gone with the commit
+
+  fs::create_directory(folder / "in the way");
+  FileReplacement replacement;
+  try {
+    replacement.move(folder / "a.bak", folder / "in the way");
+    ADD_FAILURE() << "a folder was replaced";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Cannot replace \"" + (folder / "in the way").string() + "\".", 0), 0u)
+        << error.what();
+  }
+  EXPECT_EQ(readFile(folder / "a.bak"), "new");
+}
+
+}  // namespace

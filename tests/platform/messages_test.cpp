@@ -51,6 +51,7 @@ TEST(ErrorBoxTest, GuardedEndsTheCommandAndShowsTheErrorText) {
   EXPECT_EQ(messages.shown()[0].text, "'x' is not a valid integer value");
   EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
   EXPECT_EQ(messages.shown()[0].buttons, MsgOk);
+  EXPECT_FALSE(messages.shown()[0].hostText);  // a text from a file, in the code page
 
   // The connect-style wrapper passes the signal's arguments through.
   int seen = 0;
@@ -62,6 +63,7 @@ TEST(ErrorBoxTest, GuardedEndsTheCommandAndShowsTheErrorText) {
   handler(-1);
   EXPECT_EQ(seen, -1);
   EXPECT_EQ(messages.texts().back(), "Cannot open file \"a.dp\".");
+  EXPECT_TRUE(messages.shown().back().hostText);  // names its file by the host path
   EXPECT_EQ(messages.shown().size(), 2u);
 }
 

@@ -101,6 +101,16 @@ TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
             MsgYes);
 }
 
+TEST(QtMessagesTest, HostTextShowsPathsAsTheFileSystemNamesThem) {
+  MessageRequest request;
+  request.text = "File /home/pilot/Fl\xC3\xBCgel \xCE\xA9.air saved.";  // UTF-8
+  request.hostText = true;
+  showAndAct(request, [](QMessageBox& box) {
+    EXPECT_EQ(box.text(), QString::fromUtf8("File /home/pilot/Fl\xC3\xBCgel \xCE\xA9.air saved."));
+    box.reject();
+  });
+}
+
 TEST(QtMessagesTest, ArrowOverTheBoxWhileBusyAndBusyAgainAfter) {
   BusyCursor busy;
   MessageRequest request;
@@ -148,6 +158,9 @@ TEST(TextPrinterTest, RendersLinesAndPageFeedsIntoAPdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((folder / "letter.pdf").string()));
     printer.setPageSize(QPageSize(QPageSize::Letter));
+    // What a typewriter face of 10 points fits across a Letter page.
+    EXPECT_GT(pageColumns(letterJob, printer), 80);
+    EXPECT_LT(pageColumns(letterJob, printer), 120);
     ASSERT_TRUE(renderJob(letterJob, printer));
   }
   EXPECT_EQ(pdfPageCount(folder / "letter.pdf"), 1);

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include "platform/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +49,46 @@ fs::path testSource(std::string_view relative) {
   // The data folder sits in the tests' source folder; __FILE__ would do only
   // where the compiler is given absolute source paths.
   return testData("").parent_path().parent_path() / relative;
+}
+
+FolderState folderState(const fs::path& folder) {
+  FolderState state;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    FileState file;
+    file.time = entry.last_write_time();
+    if (entry.is_regular_file()) file.bytes = readFile(entry.path());
+    state[entry.path().filename().string()] = std::move(file);
+  }
+  return state;
+}
+
+std::string describe(const FolderState& state) {
+  std::ostringstream out;
+  for (const auto& [name, file] : state)
+    out << name << " (" << file.bytes.size() << " bytes, time "
+        << file.time.time_since_epoch().count() << ")\n";
+  return out.str();
+}
+
+int walkFileStepFailures(const std::function<void()>& prepare, const std::function<void()>& attempt,
+                         const std::function<void(int, const char*)>& check) {
+  std::vector<platform::FileStep> steps;
+  prepare();
+  {
+    const platform::FileStepFaults counting;
+    attempt();
+    steps = counting.taken();
+  }
+  static const char* const kNames[] = {"rename", "copy", "write", "sync"};
+  for (size_t k = 1; k <= steps.size(); ++k) {
+    prepare();
+    {
+      const platform::FileStepFaults failing(static_cast<int>(k));
+      attempt();
+    }
+    check(static_cast<int>(k), kNames[static_cast<int>(steps[k - 1])]);
+  }
+  return static_cast<int>(steps.size());
 }
 
 }  // namespace testing_support

@@ -12,16 +12,20 @@ void ReplaceWithBackup(const std::filesystem::path& path, const std::filesystem:
   namespace fs = std::filesystem;
   const fs::path temp = platform::writeTempBeside(path, text);
   try {
+    // Until commit every move can be undone: a failed step puts the file and
+    // its backup back as they were.
+    platform::FileReplacement replacement;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(path, ec))) {
       try {
-        platform::replaceFile(path, backup);
+        replacement.move(path, backup);
       } catch (const platform::FileError&) {
         if (rule == BackupRule::Required) throw;
         // No backup this time; the new text is still saved.
       }
     }
-    platform::replaceFile(temp, path);
+    replacement.move(temp, path);
+    replacement.commit();
   } catch (...) {
     platform::removeFileQuietly(temp);
     throw;

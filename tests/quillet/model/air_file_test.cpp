@@ -214,6 +214,44 @@ TEST_F(AirSaveTest, FailingSaveLeavesFileBackupsAndModifiedAsTheyWere) {
   EXPECT_EQ(messages.shown().size(), 1u);
 }
 
+TEST_F(AirSaveTest, ASaveThatFailsAtAnyStepLeavesTheFileAndEveryBackupAsTheyWere) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> backups;  // present before the save
+  };
+  const std::vector<Case> cases = {
+      {"three generations", {"Plane.bak", "Plane.bk2", "Plane.bk3"}},
+      {"two generations", {"Plane.bak", "Plane.bk2"}},
+      {"no backup yet", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::FolderState before;
+    bool saved = true;
+    auto prepare = [&] {
+      for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+      writeWithTime(folder / "Plane.air", record(0x0401, "A"), 2);
+      int hours = 10;
+      for (const char* name : c.backups) writeWithTime(folder / name, record(0x0401, name), hours += 10);
+      before = testing_support::folderState(folder.path());
+      openAndEdit('B');
+      messages.clear();
+    };
+    const int steps = testing_support::walkFileStepFailures(
+        prepare, [&] { saved = SaveAirFile(); },
+        [&](int step, const char* kind) {
+          SCOPED_TRACE(testing::Message() << "step " << step << " (" << kind << ") fails");
+          EXPECT_FALSE(saved);
+          EXPECT_TRUE(Modified);
+          EXPECT_EQ(messages.shown().size(), 1u);
+          const auto after = testing_support::folderState(folder.path());
+          EXPECT_EQ(after, before) << testing_support::describe(after);
+        });
+    // At least: write and sync the new image, keep the old file aside, rename.
+    EXPECT_GE(steps, 4);
+  }
+}
+
 TEST_F(AirSaveTest, AReadOnlyFileIsNotReplaced) {
   writeWithTime(folder / "Plane.air", record(0x0401, "A"), 3);
   openAndEdit('B');

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
 #include "quillet/model/control_file.h"
+#include "quillet/model/document_commands.h"
 #include "quillet/model/value_codec.h"
 
 namespace quillet_test {
@@ -50,6 +51,7 @@ class ModelTest : public ::testing::Test {
     quillet::ScanAirBytes({});
     quillet::AirFileName.clear();
     quillet::Modified = false;
+    quillet::DocumentOpen = false;
     quillet::CtrlLastLine = 0;
   }
   // Loads control text, failing the test on any message.

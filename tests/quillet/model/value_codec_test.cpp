@@ -163,7 +163,7 @@ TEST_F(CodecTest, CommitEncodesEveryFormat) {
       {"WORD", "1", "0", le16(0), "1", le16(0), CommitResult::NotStored},
       {"FLOAT8 ", "1", "0", f64(0), "2", f64(2), CommitResult::Changed},
   };
-  const std::string longText(600, 'w');
+  const std::string longText(511, 'w');  // the most a text record holds
   for (char sep : {'.', ','}) {
     platform::setDecimalSeparatorOverride(sep);
     for (const auto& c : cases) {
@@ -203,6 +203,15 @@ TEST_F(CodecTest, NumbersThatDoNotFitAreRefusedWithAMessage) {
     ASSERT_EQ(messages.texts().size(), 1u) << c.typed;
     EXPECT_EQ(messages.texts()[0], OutOfRangeMessage(0, c.typed));
   }
+  // A text longer than a record holds is refused, not cut.
+  one("TEXT", "600", "0", std::string("Old\0", 4));
+  messages.clear();
+  EXPECT_EQ(CommitVariable(0, std::string(512, 'w')), CommitResult::NotStored);
+  EXPECT_EQ(FieldData[0], std::string("Old\0", 4));
+  EXPECT_FALSE(Modified);
+  EXPECT_EQ(messages.texts(),
+            std::vector<std::string>{"The text for Value has 512 characters; a text holds at most 511. Nothing was stored."});
+  messages.clear();
   one("INTEGER1", "1", "0", "a");
   EXPECT_EQ(OutOfRangeMessage(0, "200"),
             "The value 200 is out of range for Value. It is stored as a whole number from -128 to 127. "

@@ -46,10 +46,17 @@ TEST(DBaseMaskValidator, LocaleSeparatorAndShownLongerTexts) {
   platform::setDecimalSeparatorOverride(',');
   quillet::DBaseMaskValidator validator;
   validator.setMask("############");
-  QString comma = "-2,5", point = "-2.5";
+  QString comma = "-2,5", point = "-2.5", twoSeparators = "2,5.1";
   int pos = 0;
   EXPECT_EQ(validator.validate(comma, pos), QValidator::Acceptable);
-  EXPECT_EQ(validator.validate(point, pos), QValidator::Invalid);
+  // A point typed where the separator belongs enters the separator.
+  EXPECT_EQ(validator.validate(point, pos), QValidator::Acceptable);
+  EXPECT_EQ(point, "-2,5");
+  EXPECT_EQ(validator.validate(twoSeparators, pos), QValidator::Invalid);
+  validator.setMask("#999");
+  QString onDigitPlace = "2.5";
+  EXPECT_EQ(validator.validate(onDigitPlace, pos), QValidator::Invalid);
+  validator.setMask("############");
 
   // A value shown in scientific notation, longer than the mask, stays
   // editable as shown.

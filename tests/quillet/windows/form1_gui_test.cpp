@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -338,8 +341,97 @@ TEST_F(Form1Test, CancelOnTheFirstOpenShowsAnEmptyGrid) {
   EXPECT_EQ(form.StringGrid1->rowCount(), kEnd + 1);
   EXPECT_EQ(cell(form, kTitle), "");
   EXPECT_EQ(form.AirFileLabel->text(), "Filename: .air");
-  clickRow(form, kFlaps);  // no document: no editor
+  clickRow(form, kFlaps);  // no document: no editor, and the warning
   EXPECT_EQ(form.editLine(), -1);
+  EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
+}
+
+TEST_F(Form1Test, AnOpenLeavesNoLabelOfThePreviousFile) {
+  auto labels = [](const TForm1& form) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : {form.WarningLabel, form.SectionLabel, form.DebugLabel, form.NumericLabel,
+                                form.TextLabel})
+      texts.push_back(label->text().toStdString());
+    return texts;
+  };
+  std::vector<std::string> fresh;
+  {
+    TForm1 form;
+    form.FormShow();
+    form.ShowControlFileInfo->trigger();
+    openAircraft(form, "Cub Red");
+    fresh = labels(form);
+  }
+  TForm1 form;
+  form.FormShow();
+  form.ShowControlFileInfo->trigger();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kTitle);
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 1, Data Format: TEXT, Offset: 0, Factor: 32, Length: 3");
+  clickRow(form, kMissing);
+  EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
+  // The labels after an open are the fill's, as in a window that showed
+  // nothing before.
+  openAircraft(form, "Cub Red");
+  EXPECT_EQ(labels(form), fresh);
+
+  // The fill leaves the labels and the editor of the last line it decoded.
+  testing_support::writeFile(programFolder() / "TWKctrl.txt",
+                             "401,8,Flap positions,INTEGER2,1\r\n999,0,Missing variable,FLOAT8,1\r\n"
+                             "1001,0,Aircraft title,TEXT,32\r\n");
+  openAircraft(form, "Cub Yellow");
+  EXPECT_EQ(form.WarningLabel->text(), "");
+  EXPECT_EQ(form.SectionLabel->text(), "SECTION:  1001");
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 2, Data Format: TEXT, Offset: 0, Factor: 32, Length: 3");
+  EXPECT_EQ(form.editLine(), 2);
+}
+
+// A left-button drag from `from` to `to` inside `widget`.
+void drag(QWidget* widget, QPoint from, QPoint to) {
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST_F(Form1Test, TheUserSizesAndMovesTheGridsColumns) {
+  TForm1 form;
+  form.show();
+  openAircraft(form, "Cub Yellow");
+  QHeaderView* strip = form.StringGrid1->horizontalHeader();
+  ASSERT_TRUE(strip->isVisible());
+  const int border = strip->sectionViewportPosition(1);
+  drag(strip->viewport(), QPoint(border - 1, 4), QPoint(border + 99, 4));
+  EXPECT_EQ(form.StringGrid1->columnWidth(0), 325);
+
+  // The value column dragged before the names: the values stay the values.
+  drag(strip->viewport(), QPoint(strip->sectionViewportPosition(1) + 100, 4), QPoint(5, 4));
+  EXPECT_EQ(strip->visualIndex(1), 0);
+  EXPECT_EQ(cell(form, kTitle), "Cub");
+  clickRow(form, kFlaps);
+  EXPECT_EQ(form.editLine(), kFlaps);
+  form.close();
+}
+
+TEST_F(Form1Test, APointTypedUnderACommaLocaleIsTheDecimalSeparator) {
+  platform::setDecimalSeparatorOverride(',');
+  TForm1 form;
+  form.FormShow();
+  openAircraft(form, "Cub Yellow");
+  clickRow(form, kWeight);
+  form.TzMaskEdit1->clear();
+  for (const char* key : {"2", ".", "5"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+    QApplication::sendEvent(form.TzMaskEdit1, &press);
+  }
+  EXPECT_EQ(form.TzMaskEdit1->text(), "2,5");
+  form.TzMaskEdit1KeyPress(13);
+  EXPECT_EQ(cell(form, kWeight), "2,50000000");
 }
 
 TEST_F(Form1Test, SaveAsAdoptsTheNewNameOnlyWhenWritten) {
@@ -563,7 +655,14 @@ TEST_F(Form1Test, TextKeepsAtMost511CharactersWhateverTheControlFileSays) {
   openAircraft(form, "Cub Yellow");
   clickRow(form, 0);
   EXPECT_EQ(form.Memo1->property("maxLength").toInt(), 511);
-  form.Memo1->setPlainText(QString(600, 'x'));  // a paste past the limit
+  // A paste past what a record holds is refused with a message, not cut.
+  form.Memo1->setPlainText(QString(600, 'x'));
+  form.SaveClick();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{quillet::TooLongTextMessage(0, std::string(600, 'x'))});
+  EXPECT_EQ(cell(form, 0), "Cub");
+  EXPECT_EQ(form.Memo1->toPlainText(), "Cub");
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
+  form.Memo1->setPlainText(QString(511, 'x'));
   form.SaveClick();
   EXPECT_EQ(cell(form, 0), std::string(511, 'x'));
   EXPECT_EQ(testing_support::readFile(cubAir()),

@@ -102,11 +102,45 @@ TEST_F(PrintoutsTest, ShortControlTablesPrintAllButTheClosingLineOrNothing) {
   EXPECT_EQ(printer_.dialogsShown(), 1);
 }
 
-TEST_F(PrintoutsTest, AValueThatCannotBeDecodedEndsTheListingBeforeTheDialog) {
+TEST_F(PrintoutsTest, AValueThatCannotBeDecodedEndsTheListingAfterTheLinesBeforeIt) {
   ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n401,5x,Bad,INTEGER2,1\r\n,,END,,\r\n"));
   EXPECT_THROW(quillet::PrintParameterListing(nullptr), platform::ConvertError);
-  EXPECT_EQ(printer_.dialogsShown(), 0);
-  EXPECT_TRUE(printer_.jobs().empty());
+  EXPECT_EQ(printer_.dialogsShown(), 1);  // the printer is opened first
+  ASSERT_EQ(printer_.jobs().size(), 1u);
+  Lines expected = listingHeader(1);
+  expected.push_back(kM + "Trim:  -5");
+  EXPECT_EQ(printer_.jobs()[0].lines, expected);
+}
+
+// Characters of a UTF-8 line.
+size_t width(const std::string& line) { return QString::fromStdString(line).toUcs4().size(); }
+
+TEST_F(PrintoutsTest, EveryLineFitsThePageWithHeadersShortenedInTheirPathAndBodyLinesWrapped) {
+  const std::string path = "/home/pilot/.wine/drive_c/Games/Flight Simulator/Aircraft/Flügel Ω/Flügel Ω.air";
+  quillet::AirFileName = path;
+  const std::string longName = std::string(50, 'p') + " " + std::string(40, 'q');
+  ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n401,8," + longName + ",INTEGER2,1\r\n,,END,,\r\n"));
+  printer_.setColumns(80);
+  quillet::PrintParameterListing(nullptr);
+  quillet::PrintAirContents({quillet::AirContentsLines.at(0)}, nullptr);
+  ASSERT_EQ(printer_.jobs().size(), 2u);
+  for (const auto& job : printer_.jobs()) {
+    EXPECT_TRUE(job.utf8Lines);
+    for (const std::string& line : job.lines) EXPECT_LE(width(line), 80u) << line;
+  }
+  const Lines& listing = printer_.jobs()[0].lines;
+  ASSERT_EQ(listing.size(), 5u + 3u);
+  // Even the blanks before "Page" give way on a page this narrow.
+  EXPECT_EQ(listing[2], kM + "Carrow Tarnwick  -   Parameter Listing for /home/\u2026 Ω.air" + std::string(8, ' ') +
+                            "Page  1");
+  // The long line goes on under itself, broken after a blank.
+  EXPECT_EQ(listing[5], kM + "Trim:  -5");
+  EXPECT_EQ(listing[6], kM + std::string(50, 'p') + " ");
+  EXPECT_EQ(listing[7], kM + std::string(40, 'q') + ":  -5");
+
+  const Lines& contents = printer_.jobs()[1].lines;
+  EXPECT_EQ(width(contents[4]), 80u);
+  EXPECT_EQ(contents[4], kM + "Air File Contents of:  /home/pilot/.wine/drive_\u2026t/Flügel Ω/Flügel Ω.air");
 }
 
 TEST_F(PrintoutsTest, ContentsSplitLongRecordsAtTheirOffsetMarkers) {

@@ -15,6 +15,9 @@
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
 #include "platform/registry.h"
+#include "quillet/model/air_file.h"
+#include "quillet/model/document_commands.h"
+#include "quillet/model/value_codec.h"
 #include "tests/support/test_support.h"
 
 namespace quillet_test {
@@ -88,6 +91,11 @@ class QuilletWorld : public ::testing::Test {
     platform::setProgramFolder(programFolder());
     testing_support::writeFile(programFolder() / "TWKctrl.txt", kControlFile);
     installSims({kFS98, kFS2000, kCFS});
+    // The document is module-level state: every test starts without one.
+    quillet::ScanAirBytes({});
+    quillet::AirFileName.clear();
+    quillet::Modified = false;
+    quillet::DocumentOpen = false;
   }
   void TearDown() override {
     platform::setProgramFolder(std::nullopt);

@@ -48,14 +48,15 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
-TEST(SafeWrite, AWriteThatFailsHalfWayKeepsTheFileAndItsBackup) {
-  struct Case {
-    const char* name;
-    const char* file;
-    const char* backup;
-    std::function<void(const fs::path& folder)> write;
-  };
-  const std::vector<Case> cases = {
+struct Case {
+  const char* name;
+  const char* file;
+  const char* backup;
+  std::function<void(const fs::path& folder)> write;
+};
+
+std::vector<Case> writers() {
+  return {
       {"damage profile", "p.dp", "p.DBK",
        [](const fs::path& folder) {
          voxa::HeadlessWindows windows;
@@ -64,6 +65,10 @@ TEST(SafeWrite, AWriteThatFailsHalfWayKeepsTheFileAndItsBackup) {
       {"settings", "VOXA.INI", "VOXA.~IN", [](const fs::path&) { voxa::WriteSettings(); }},
       {"weapons template", "ARMS.DAT", "ARMS.OLD", [](const fs::path&) { voxa::WriteArms(); }},
   };
+}
+
+TEST(SafeWrite, AWriteThatFailsHalfWayKeepsTheFileAndItsBackup) {
+  const std::vector<Case> cases = writers();
   // Enough to write, far more than the two small files below.
   voxa::ResetDocumentState();
   voxa::RemLines.assign(200, std::string(60, ';'));
@@ -96,6 +101,53 @@ TEST(SafeWrite, AWriteThatFailsHalfWayKeepsTheFileAndItsBackup) {
   voxa::ResetDocumentState();
   voxa::DataARMS.clear();
   voxa::FileHistory.clear();
+}
+
+TEST(SafeWrite, AWriteThatFailsAtAnyStepKeepsTheFileAndItsBackup) {
+  voxa::ResetDocumentState();
+  for (const Case& c : writers()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    platform::setProgramFolder(folder.path());
+    platform::ScriptedMessages messages;
+    testing_support::FolderState before;
+    bool raised = false;
+    auto prepare = [&] {
+      for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+      writeFile(folder / c.file, "previous");
+      writeFile(folder / c.backup, "backup");
+      const auto now = fs::file_time_type::clock::now();
+      fs::last_write_time(folder / c.file, now - std::chrono::hours(5));
+      fs::last_write_time(folder / c.backup, now - std::chrono::hours(50));
+      before = testing_support::folderState(folder.path());
+      messages.clear();
+      messages.answer(platform::MsgOk);  // the overwrite question
+    };
+    auto attempt = [&] {
+      raised = false;
+      try {
+        c.write(folder.path());
+      } catch (const platform::FileError&) {
+        raised = true;
+      }
+    };
+    const int steps = testing_support::walkFileStepFailures(prepare, attempt, [&](int step, const char* kind) {
+      SCOPED_TRACE(testing::Message() << "step " << step << " (" << kind << ") fails");
+      const auto after = testing_support::folderState(folder.path());
+      if (raised) {
+        EXPECT_EQ(after, before) << testing_support::describe(after);
+      } else {
+        // Only a settings or template write goes on without its backup, and
+        // then the backup is the one that was there.
+        EXPECT_NE(c.backup, std::string("p.DBK"));
+        EXPECT_EQ(after.at(c.backup), before.at(c.backup));
+        EXPECT_EQ(after.size(), 2u) << testing_support::describe(after);
+      }
+    });
+    EXPECT_GE(steps, 4);
+    platform::setProgramFolder(std::nullopt);
+  }
+  voxa::ResetDocumentState();
 }
 
 }  // namespace
