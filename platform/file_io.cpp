@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -115,10 +116,19 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
     if (error) *error = "Cannot open file \"" + path.string() + "\". Not a file.";
     return std::nullopt;
   }
+  // One buffer of the file's size, read into directly: a large file costs
+  // its size once, not a growing copy. A file that grows meanwhile is read
+  // on in steps.
   std::string bytes;
-  char buffer[65536];
+  bytes.resize(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
+  size_t filled = 0;
+  char more[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // Past the size the file had, a small buffer finds the end (or the bytes
+    // it gained) without growing the large one first.
+    const bool full = filled == bytes.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more)
+                           : ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int saved = errno;
@@ -127,9 +137,11 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    if (full) bytes.append(more, static_cast<size_t>(n));
+    filled += static_cast<size_t>(n);
   }
   ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -1,8 +1,12 @@
 #include "platform/message_box_qt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/codepage.h"
 
@@ -37,6 +41,22 @@ QString screenText(const std::string& bytes) {
   return QString::fromStdString(decodeToUtf8(bytes));
 }
 
+// The window manager draws the caption in its own, often bold and larger,
+// title font beside an icon and up to three buttons; a box sized for a short
+// text alone gets its caption cut. A spacer across the box's grid keeps it at
+// least that wide.
+void makeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont title = box.font();
+  title.setBold(true);
+  if (title.pointSizeF() > 0) title.setPointSizeF(title.pointSizeF() * 1.1);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + 4 * std::max(bar, 24) + 32;
+  grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                0, 1, std::max(grid->columnCount(), 1));
+}
+
 }  // namespace
 
 MsgButton QtMessages::show(const MessageRequest& request) {
@@ -65,6 +85,7 @@ MsgButton QtMessages::show(const MessageRequest& request) {
   // Escape and the close box answer Cancel when there is one, else the
   // default button.
   box.setEscapeButton(cancel ? cancel : defaultButton);
+  makeRoomForCaption(box);
   // A box raised while the busy cursor is up (a failed open) wants the arrow
   // for its buttons; the busy cursor comes back when the box closes.
   const bool busy = QApplication::overrideCursor() != nullptr;

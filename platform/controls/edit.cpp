@@ -1,10 +1,33 @@
 #include "platform/controls/edit.h"
 
+#include <QValidator>
+
 #include "platform/codepage.h"
+#include "platform/controls/code_page_input.h"
 
 namespace platform {
 
+namespace {
+
+// Drops from an edited text the characters the code page cannot hold. The
+// text as set from code passes unchanged (its bytes stand behind it).
+class CodePageValidator : public QValidator {
+ public:
+  CodePageValidator(QObject* parent, const QString& setShown)
+      : QValidator(parent), setShown_(setShown) {}
+  State validate(QString& input, int& position) const override {
+    if (input != setShown_) input = codePageCharactersOnly(input, &position);
+    return Acceptable;
+  }
+
+ private:
+  const QString& setShown_;
+};
+
+}  // namespace
+
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new CodePageValidator(this, setShown_));
   connect(this, &QLineEdit::textChanged, this, &Edit::textMayHaveChanged);
 }
 

@@ -5,7 +5,9 @@
 //
 // Texts are code-page bytes, as the document holds them. Bytes set from code
 // come back unchanged while the user has not changed the text, even where the
-// code page cannot show them, so showing an entry never alters it.
+// code page cannot show them, so showing an entry never alters it. What the
+// user types, pastes or drops keeps only the characters the code page can
+// hold, so the edit never shows a text other than the bytes it gives back.
 #include <QLineEdit>
 #include <string>
 

@@ -1,10 +1,41 @@
 #include "platform/controls/mdi_child.h"
 
 #include <QCloseEvent>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QMdiArea>
+#include <QPainter>
+#include <QPixmap>
 
 namespace platform {
+
+namespace {
+
+// Draws the window as it is and then washes it with its own background
+// colour: it looks faded, yet stays opaque, so no window below it shows
+// through and mixes its text with this one's.
+class DisabledShade : public QGraphicsEffect {
+ public:
+  DisabledShade(QObject* parent, QColor wash) : QGraphicsEffect(parent), wash_(wash) {
+    wash_.setAlpha(150);
+  }
+
+ protected:
+  void draw(QPainter* painter) override {
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
+    if (pixmap.isNull()) return;
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(offset, pixmap);
+    painter->fillRect(QRectF(offset, pixmap.deviceIndependentSize()), wash_);
+    painter->restore();
+  }
+
+ private:
+  QColor wash_;
+};
+
+}  // namespace
 
 MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -31,15 +62,12 @@ void MdiChildWindow::changeEvent(QEvent* event) {
     const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized))) normal_ = geometry();
   } else if (event->type() == QEvent::EnabledChange) {
-    // The style draws a disabled child's title bar like an enabled one: fade
-    // it, so a window that cannot be used also looks so.
-    if (isEnabled()) {
+    // The style draws a disabled child's title bar like an enabled one: wash
+    // it out, so a window that cannot be used also looks so.
+    if (isEnabled())
       setGraphicsEffect(nullptr);
-    } else {
-      auto* faded = new QGraphicsOpacityEffect(this);
-      faded->setOpacity(0.45);
-      setGraphicsEffect(faded);
-    }
+    else
+      setGraphicsEffect(new DisabledShade(this, palette().color(QPalette::Window)));
   }
   QMdiSubWindow::changeEvent(event);
 }

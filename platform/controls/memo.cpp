@@ -1,6 +1,11 @@
 #include "platform/controls/memo.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include "platform/codepage.h"
+#include "platform/controls/code_page_input.h"
 
 namespace platform {
 
@@ -17,13 +22,19 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(this, &QPlainTextEdit::textChanged, this, &Memo::textMayHaveChanged);
 }
 
-std::vector<std::string> Memo::lines() const {
-  // QPlainTextEdit holds "\n" (and U+2029 internally) as its breaks; a lone
-  // CR typed or pasted counts as a break too.
-  QString text = toPlainText();
+QString Memo::heldText() const {
+  // The document holds U+2029 between its blocks and U+2028 for a line
+  // separator; a lone CR typed or pasted counts as a break too.
+  QString text = document()->toRawText();
+  text.replace(QChar(QChar::ParagraphSeparator), u'\n');
+  text.replace(QChar(QChar::LineSeparator), u'\n');
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
-  text.replace(QChar(0x2029), u'\n');
+  return text;
+}
+
+std::vector<std::string> Memo::lines() const {
+  const QString text = heldText();
   std::vector<std::string> out;
   if (text.isEmpty()) return out;
   QStringList parts = text.split(u'\n');
@@ -55,7 +66,7 @@ void Memo::setLines(const std::vector<std::string>& lines) {
     text += shown;
     text += u'\n';
   }
-  if (text == toPlainText()) return;
+  if (text == heldText()) return;
   setPlainText(text);
 }
 
@@ -67,7 +78,7 @@ void Memo::addLine(const std::string& line) {
     setShown_.push_back(shown);
     setBytes_.push_back(line);
   }
-  QString text = toPlainText();
+  QString text = heldText();
   if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
   text += shown;
   text += u'\n';
@@ -78,7 +89,7 @@ void Memo::clearLines() {
   bytesOf_.clear();
   setShown_.clear();
   setBytes_.clear();
-  if (!toPlainText().isEmpty()) setPlainText(QString());
+  if (!heldText().isEmpty()) setPlainText(QString());
 }
 
 void Memo::setWordWrap(bool wrap) {
@@ -86,8 +97,40 @@ void Memo::setWordWrap(bool wrap) {
   setWordWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 }
 
+void Memo::keyPressEvent(QKeyEvent* event) {
+  const QString typed = codePageCharactersOnly(event->text());
+  if (typed == event->text()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent held(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                 event->nativeVirtualKey(), event->nativeModifiers(), typed,
+                 event->isAutoRepeat(), static_cast<quint16>(event->count()));
+  QPlainTextEdit::keyPressEvent(&held);
+  event->setAccepted(held.isAccepted());
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event) {
+  const QString committed = codePageCharactersOnly(event->commitString());
+  if (committed == event->commitString()) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent held(event->preeditString(), event->attributes());
+  held.setCommitString(committed, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&held);
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+  // Pasting and dropping insert plain text only.
+  if (!source || !source->hasText()) return;
+  QMimeData held;
+  held.setText(codePageCharactersOnly(source->text()));
+  QPlainTextEdit::insertFromMimeData(&held);
+}
+
 void Memo::textMayHaveChanged() {
-  const QString text = toPlainText();
+  const QString text = heldText();
   if (text == last_) return;
   last_ = text;
   emit changed();

@@ -4,7 +4,9 @@
 //
 // Lines are code-page bytes, as the document holds them; a line that the user
 // has not changed comes back with the bytes it was set with, even where the
-// code page cannot show them.
+// code page cannot show them. Every character shown is given back as it is (a
+// no-break space stays one), and typing, pasting or dropping a character the
+// code page cannot hold inserts nothing for it.
 #include <QPlainTextEdit>
 #include <map>
 #include <string>
@@ -31,8 +33,16 @@ class Memo : public QPlainTextEdit {
   // The text changed, by typing or from code.
   void changed();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
  private:
   void textMayHaveChanged();
+  // The document's text with "\n" for every line break and nothing else
+  // replaced (the document's plain text turns no-break spaces into blanks).
+  QString heldText() const;
 
   QString last_;
   // The lines as set from code, shown and as bytes; a line still shown at

@@ -3,10 +3,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include "platform/controls/edit.h"
 #include "platform/controls/memo.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -90,6 +92,81 @@ TEST(Memo, ChangedOnRealChangesAndBytesKept) {
   memo.moveCursor(QTextCursor::End);
   memo.insertPlainText("typed");
   EXPECT_EQ(memo.lines(), (std::vector<std::string>{odd, other, "typed"}));
+}
+
+// Typing, pasting and input methods into either control: the window shows
+// exactly the characters whose bytes it gives back; what the code page cannot
+// hold is not taken, and a no-break space stays one.
+TEST(CodePageInput, ShownTextAndBytesAgree) {
+  const QString nbsp = QString(QChar(0xA0));
+  struct Step {
+    const char* how;
+    QString input;
+    QString kept;
+  };
+  const std::vector<Step> steps = {
+      {"key", QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("\xc3\xa9")},  // e-acute: in the page
+      {"key", QString::fromUtf8("\xc5\x91"), QString()},                        // o-double-acute: not
+      {"key", QString::fromUtf8("\xe6\x97\xa5"), QString()},                    // a CJK character
+      {"key", QString::fromUtf8("\xf0\x9f\x98\x80"), QString()},               // outside the BMP
+      {"key", nbsp, nbsp},
+      {"paste", QString::fromUtf8("a\xc5\x91" "b\xe2\x82\xac"), QString::fromUtf8("ab\xe2\x82\xac")},
+      {"input method", QString::fromUtf8("\xe6\x97\xa5x"), QStringLiteral("x")},
+  };
+  const std::string expectedBytes = std::string("\xe9\xa0") + "ab\x80" + "x";
+
+  auto drive = [&](QWidget& widget) {
+    widget.show();
+    widget.setFocus();
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.how);
+      if (QString(step.how) == "key") {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, step.input);
+        QApplication::sendEvent(&widget, &press);
+      } else if (QString(step.how) == "paste") {
+        QApplication::clipboard()->setText(step.input);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(&widget, &paste);
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(step.input);
+        QApplication::sendEvent(&widget, &commit);
+      }
+    }
+  };
+
+  platform::Edit edit;
+  drive(edit);
+  EXPECT_EQ(edit.text(), QString::fromUtf8("\xc3\xa9") + nbsp + QString::fromUtf8("ab\xe2\x82\xac") + "x");
+  EXPECT_EQ(edit.codeText(), expectedBytes);
+  EXPECT_EQ(QString::fromStdString(platform::decodeToUtf8(edit.codeText())), edit.text());
+
+  platform::Memo memo;
+  drive(memo);
+  EXPECT_EQ(memo.lines(), std::vector<std::string>{expectedBytes});
+  EXPECT_EQ(QString::fromStdString(platform::decodeToUtf8(memo.lines()[0])),
+            memo.document()->toRawText().remove(QChar(QChar::ParagraphSeparator)));
+}
+
+TEST(Memo, TypingKeepsTheNoBreakSpacesItHolds) {
+  platform::Memo memo;
+  const std::string comment = "; Spitfire\xa0Mk\xa0IX";
+  memo.setLines({comment, "; second\xa0line"});
+  memo.show();
+  memo.moveCursor(QTextCursor::Start);
+  memo.moveCursor(QTextCursor::EndOfLine);
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("e"));
+  QApplication::sendEvent(&memo, &press);
+  EXPECT_EQ(memo.lines(), (std::vector<std::string>{comment + "e", "; second\xa0line"}));
+  // A typed no-break space is a change of its own, not a blank.
+  int changes = 0;
+  QObject::connect(&memo, &platform::Memo::changed, [&] { ++changes; });
+  memo.moveCursor(QTextCursor::End);
+  memo.insertPlainText(QStringLiteral(" "));
+  memo.textCursor().deletePreviousChar();
+  memo.insertPlainText(QString(QChar(0xA0)));
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(memo.lines().back(), "\xa0");
 }
 
 }  // namespace

@@ -62,6 +62,29 @@ TEST_F(MdiFixture, DisabledIconLooksFadedUntilEnabledAgain) {
   EXPECT_EQ(shot(), enabled);
 }
 
+TEST_F(MdiFixture, DisabledWindowHidesWhatLiesBelowIt) {
+  // The window below is solid red; the top one, disabled, overlaps it and
+  // must look disabled without letting the red show through.
+  QWidget* below = windows[1]->widget();
+  below->setAutoFillBackground(true);
+  QPalette red = below->palette();
+  red.setColor(QPalette::Window, Qt::red);
+  below->setPalette(red);
+  QApplication::processEvents();
+  const QPoint overlap(150, 120);  // inside windows 1 and 2, window 2 on top
+  ASSERT_TRUE(windows[1]->geometry().contains(overlap));
+  ASSERT_TRUE(windows[2]->geometry().contains(overlap));
+  auto shot = [&] { return area.viewport()->grab().toImage(); };
+  const QImage enabled = shot();
+  windows[2]->setEnabled(false);
+  QApplication::processEvents();
+  const QImage disabled = shot();
+  const QColor seen = disabled.pixelColor(overlap);
+  EXPECT_LT(seen.red() - seen.green(), 40) << "red shows through: " << seen.name().toStdString();
+  EXPECT_NE(disabled.copy(windows[2]->geometry()), enabled.copy(windows[2]->geometry()))
+      << "looks disabled";
+}
+
 TEST_F(MdiFixture, ArrangeIconsLinesThemUpAlongTheBottom) {
   for (auto* window : windows) window->showMinimized();
   windows[0]->move(300, 20);  // an icon dragged away

@@ -101,6 +101,25 @@ TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
             MsgYes);
 }
 
+TEST(QtMessagesTest, BoxIsWideEnoughForItsWholeCaption) {
+  // A short text and one button make a narrow box, whose title bar would cut
+  // the caption ("V...", "DP Fi...nged"). Room: the caption in a bold title
+  // font, and some 100 pixels for the title bar's icon and buttons.
+  setApplicationTitle("Voxa");
+  for (const char* caption : {"", "DP File Save", "DP File Changed", "Program halted."}) {
+    MessageRequest request;
+    request.text = "x";
+    request.caption = caption;
+    showAndAct(request, [&](QMessageBox& box) {
+      QFont title = box.font();
+      title.setBold(true);
+      const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + 100;
+      EXPECT_GE(box.width(), needed) << box.windowTitle().toStdString();
+      box.reject();
+    });
+  }
+}
+
 TEST(QtMessagesTest, HostTextShowsPathsAsTheFileSystemNamesThem) {
   MessageRequest request;
   request.text = "File /home/pilot/Fl\xC3\xBCgel \xCE\xA9.air saved.";  // UTF-8

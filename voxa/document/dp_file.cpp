@@ -340,7 +340,12 @@ void readNames(const Lines& lines, DocumentWindows& windows) {
     }
     Fields f(line);
     f.removeThrough('.');
-    const int64_t index = platform::StrToInt(f.before('"'));  // raises: ends the load
+    // A whole number in the file's sense (no hexadecimal); a text that is
+    // none raises the conversion error that ends the load.
+    const std::string_view indexText = f.before('"');
+    int32_t index = 0;
+    if (!TryFileTextToInt(indexText, index))
+      throw platform::ConvertError(platform::invalidIntegerMessage(indexText));
     f.removeThrough('=');
     if (index < 0) return;
     switch (kind) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/codepage.h"
 
 namespace voxa {
 
@@ -10,13 +9,14 @@ std::vector<std::string> FileHistory;
 int HistoryMax = 5;
 
 void AddToHistory(const std::string& path) {
-  const std::string upper = platform::upperCase(path);
+  // Host paths are compared exactly: on a case-sensitive file system CASE.dp
+  // and case.dp are two files, and each must stay reachable from the menu.
   // Every entry present at the start is compared; a match moves up to the top
   // (entries above it shift down one place) and the list keeps its length.
   bool matched = false;
   const size_t count = FileHistory.size();
   for (size_t i = 0; i < count; ++i) {
-    if (platform::upperCase(FileHistory[i]) != upper) continue;
+    if (FileHistory[i] != path) continue;
     for (size_t k = i; k > 0; --k) FileHistory[k] = FileHistory[k - 1];
     FileHistory[0] = path;
     matched = true;

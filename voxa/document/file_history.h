@@ -9,9 +9,9 @@ namespace voxa {
 extern std::vector<std::string> FileHistory;
 extern int HistoryMax;  // 5, set before the settings are read
 
-// Puts path at the top: an entry equal to it without regard to case moves up
-// (spelt as path now); otherwise it is added and the oldest of a full list
-// drops out.
+// Puts path at the top: an entry equal to it (exactly: host paths are
+// case-sensitive) moves up; otherwise it is added and the oldest of a full
+// list drops out. Callers pass absolute host paths.
 void AddToHistory(const std::string& path);
 
 // The menu caption of an entry: itself up to 25 characters, else its first 5

@@ -101,10 +101,25 @@ MdlReadResult ReadMDLFile(const std::string& path, bool original) {
 }
 
 MdlReadResult ReadModel(const std::string& path, bool original) {
+  // Both routes share one read of the file into one buffer of its size: a
+  // model without the resource is not read a second time for its section.
   MDLLoaded = false;
-  MdlReadResult result = ReadMDLResource(path, original);
-  if (!MDLLoaded && result.status != MdlReadStatus::NoModelFile)
-    result = ReadMDLFile(path, original);
+  const auto modelPath = LocateModelFile(path, original);
+  if (!modelPath) {
+    ResetModelTables();
+    return {MdlReadStatus::NoModelFile, {}};
+  }
+  const auto bytes = platform::readFileBytes(*modelPath);
+  const std::span<const uint8_t> file = bytes ? asBytes(*bytes) : std::span<const uint8_t>();
+  MdlReadResult result{WalkModelResource(*modelPath, file), *modelPath};
+  if (!MDLLoaded) {
+    if (!bytes) {
+      logProblem(*modelPath, "File open error");
+      result.status = MdlReadStatus::NotRead;
+    } else {
+      result.status = WalkModelThirdSection(*modelPath, file);
+    }
+  }
   if (result.status == MdlReadStatus::Walked && !MDLLoaded) result.status = MdlReadStatus::NotRead;
   return result;
 }

@@ -188,10 +188,18 @@ constexpr std::array<OpcodeInfo, 256> makeTable() {
 
 constexpr std::array<OpcodeInfo, 256> kOpcodes = makeTable();
 
+// Runs the walk either for real, filling the tables, or counting only: the
+// counting run steps over the same operands and tells how large the tables
+// will grow, so they are sized once before they are filled.
 class Walk {
  public:
-  Walk(const std::filesystem::path& modelPath, std::span<const uint8_t> data)
-      : name_(modelPath.filename().string()), cursor_(data) {}
+  Walk(const std::filesystem::path& modelPath, std::span<const uint8_t> data, bool counting)
+      : name_(modelPath.filename().string()), cursor_(data), counting_(counting) {}
+
+  struct Counts {
+    uint64_t lists = 0, points = 0, draws = 0;  // draws: at most, as outlines may be dropped
+  };
+  const Counts& counts() const { return counts_; }
 
   void run(uint64_t start, uint64_t end) {
     uint16_t word = 0;
@@ -219,7 +227,7 @@ class Walk {
     const uint8_t code = word & 0xFF;
     const OpcodeInfo& info = kOpcodes[code];
     if ((word >> 8) != 0 || info.kind == kUnknown) {
-      if (ErrorLogOn)
+      if (ErrorLogOn && !counting_)
         log(JoinText({(word >> 8) != 0 ? "Error Function " : "Unknown Function ",
                       hex(shown(word)), " at #", hex(offset)}));
       return true;
@@ -244,9 +252,13 @@ class Walk {
       case kPointMove:
       case kPointDraw:
         if (!cursor_.readU16(n)) return false;
-        if (current_ >= 0)
-          MDLDrawList.push_back({static_cast<int32_t>(current_), n,
-                                 static_cast<uint8_t>(info.kind == kPointMove ? 1 : 0)});
+        if (current_ < 0) return true;
+        if (counting_) {
+          ++counts_.draws;
+          return true;
+        }
+        MDLDrawList.push_back({static_cast<int32_t>(current_), n,
+                               static_cast<uint8_t>(info.kind == kPointMove ? 1 : 0)});
         return true;
       case kText14: {
         if (!cursor_.has(2)) return false;
@@ -286,7 +298,7 @@ class Walk {
   // current list. False when the data ends first.
   bool text() {
     std::string* label = nullptr;
-    if (current_ >= 0 && MDLVertexLists[static_cast<size_t>(current_)].count() > 0)
+    if (!counting_ && current_ >= 0 && MDLVertexLists[static_cast<size_t>(current_)].count() > 0)
       label = &MDLVertexLists[static_cast<size_t>(current_)].Label;
     while (cursor_.has(2)) {
       const uint8_t first = cursor_.peek(0);
@@ -304,16 +316,23 @@ class Walk {
   bool vertexList(bool textured, uint64_t offset) {
     uint16_t first = 0, count = 0;
     if (!cursor_.readU16(first) || !cursor_.readU16(count)) return false;
+    const uint64_t stride = textured ? 12 : 6;
+    // Only the complete vertices the data holds are kept.
+    const auto complete =
+        static_cast<uint32_t>(std::min<uint64_t>(count, cursor_.remaining() / stride));
+    if (counting_) {
+      current_ = static_cast<int64_t>(counts_.lists++);
+      lastCount_ = count;
+      counts_.points += complete;
+      cursor_.skip(complete * stride);
+      return complete == count;
+    }
     current_ = static_cast<int64_t>(MDLVertexLists.size());
     MdlVertexList& list = MDLVertexLists.emplace_back();
     list.First = first;
     list.Offset = offset;
     list.PointStart = MDLPoints.size();
     lastCount_ = count;
-    const uint64_t stride = textured ? 12 : 6;
-    // Only the complete vertices the data holds are kept.
-    const auto complete =
-        static_cast<uint32_t>(std::min<uint64_t>(count, cursor_.remaining() / stride));
     for (uint32_t i = 0; i < complete; ++i) {
       MdlPoint point;
       cursor_.readI16(point.X);
@@ -334,6 +353,11 @@ class Walk {
     const uint64_t stride = 2 + uint64_t{extra};
     // More indices than the last vertex list supplied: consumed, not drawn.
     if (n > lastCount_) return cursor_.skip(n * stride);
+    if (counting_) {
+      // The same bytes the real run consumes, whether or not it keeps them.
+      counts_.draws += uint64_t{n} + 1;
+      return cursor_.skip(n * stride);
+    }
 
     const size_t before = MDLDrawList.size();
     const MdlVertexList& list = MDLVertexLists[static_cast<size_t>(current_)];
@@ -365,6 +389,8 @@ class Walk {
 
   std::string name_;
   ByteCursor cursor_;
+  bool counting_;
+  Counts counts_;
   int64_t current_ = -1;       // C: the current list number
   uint32_t lastCount_ = 0;     // K: the count of the last vertex-list opcode
 };
@@ -378,7 +404,14 @@ void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t
   MDLDrawList.clear();
   MDLPoints.clear();
   MDLLoaded = true;
-  Walk(modelPath, data).run(start, end);
+  // Sized from the counts first: a table grown step by step would at times
+  // hold its old and its new storage, well above the model's own size.
+  Walk counting(modelPath, data, true);
+  counting.run(start, end);
+  MDLVertexLists.reserve(static_cast<size_t>(counting.counts().lists));
+  MDLPoints.reserve(static_cast<size_t>(counting.counts().points));
+  MDLDrawList.reserve(static_cast<size_t>(counting.counts().draws));
+  Walk(modelPath, data, false).run(start, end);
 }
 
 }  // namespace voxa

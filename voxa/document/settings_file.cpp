@@ -90,6 +90,15 @@ std::optional<int32_t> wholeNumber(std::string_view text) {
   return value;
 }
 
+// A history entry is written only when the reader gives it back as itself:
+// a line that begins with "[" would end the section (and lose every entry
+// after it), one that begins with ";" or is blank carries no data, and the
+// reader trims blanks. Absolute host paths always qualify.
+bool readsBackAsHistoryEntry(std::string_view entry) {
+  return !startsSection(entry) && isDataLine(entry) && Trimmed(entry) == entry &&
+         entry.find_first_of("\r\n") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool ParseWinLayoutLine(std::string_view line, TWinLayout& layout) {
@@ -229,7 +238,8 @@ std::string FormatSettingsText(std::string_view previousText) {
   }
   line("");
   line("[File History]");
-  for (const auto& entry : FileHistory) line(entry);
+  for (const auto& entry : FileHistory)
+    if (readsBackAsHistoryEntry(entry)) line(entry);
   line("");
   line("[END]");
   return out;

@@ -134,7 +134,7 @@ void TFormBOX::TabControlBOXChange() {
   box_.showEntry(true);
   boxFields_->show();
   TabControlBOXMAP->show();
-  FillSubTabs(TabControlBOXMAP, DataBOXMAPS[static_cast<size_t>(i)].size());
+  FillSubTabs(TabControlBOXMAP, DataBOXMAPS, i);
   TabControlBOXMAPChange();
   if (FormBOXNO) {
     FormBOXNO->TabControlBOXNO->setTabIndex(i);

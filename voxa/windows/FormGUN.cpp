@@ -42,6 +42,7 @@ TFormGUN::TFormGUN(QMdiArea* area) {
   ComboBoxSTRING = s.combo(1, 1, "ComboBoxSTRING", "Part Name", 3);
   SpinEditSTRNO = new platform::SpinEdit;
   SpinEditSTRNO->setRange(-99, 999);
+  SpinEditSTRNO->setValue(0);
   s.place(SpinEditSTRNO, 1, 4, "SpinEditSTRNO", {}, 2);
   s.label(2, 0, "LabelTURN", "Round");
   EditTURN = s.edit(2, 1, "EditTURN",
@@ -250,7 +251,7 @@ void TFormGUN::TabControlGUNSTATIONChange() {
     ShowPartNo(station->PartNo);
     SpinEditSTRNO->setValue(station->PartNo);
     stationFields_->show();
-    FillSubTabs(TabControlGUN, DataGUNS[static_cast<size_t>(TabControlGUNSTATION->tabIndex())].size());
+    FillSubTabs(TabControlGUN, DataGUNS, TabControlGUNSTATION->tabIndex());
     TabControlGUNChange();
     ShowChosenPart();
   }

@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/busy_cursor.h"
 #include "platform/codepage.h"
@@ -572,9 +573,19 @@ void TFormMAIN::WinARRANGEClick() { platform::arrangeIcons(area_); }
 
 void TFormMAIN::FinishStartUp(const std::vector<std::string>& args) {
   if (!args.empty() && platform::fileExists(args.front())) {
+    // Made absolute: the path goes into the caption, the save dialog and the
+    // history, which must still name the file when the program starts from
+    // another folder. Only "." steps are dropped; ".." after a symbolic link
+    // is not the lexical parent.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(args.front(), error);
+    std::filesystem::path path;
+    for (const auto& step : absolute)
+      if (step != ".") path /= step;
+    if (error || path.empty()) path = args.front();
     platform::guarded([&] {
       platform::BusyCursor busy;
-      OpenByExtension(args.front());
+      OpenByExtension(path.string());
     });
   }
   if (SimVersion != "2") {

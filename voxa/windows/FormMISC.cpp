@@ -13,6 +13,7 @@ namespace voxa {
 
 TFormMISC::TFormMISC(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormMISC", "[MISC DATA]", {210, 302}, false, {}});
+  SetFixedDialogBorder(this);
   Memo1 = CreateDocumentMemo(body, MiscLines, showing_, "Misc Data|Misc Data");
   Memo1->setWordWrap(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

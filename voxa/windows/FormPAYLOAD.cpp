@@ -104,7 +104,7 @@ void TFormPAYLOAD::TabControlPLPOINTChange() {
   if (!present) return;
   pointFields_->show();
   if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabPAYLOAD);
-  FillSubTabs(TabControlPAYLOAD, DataPAYLOADS[static_cast<size_t>(p)].size());
+  FillSubTabs(TabControlPAYLOAD, DataPAYLOADS, p);
   TabControlPAYLOADChange();
 }
 

@@ -16,6 +16,7 @@ TFormREM::TFormREM(QMdiArea* area) {
       this, area,
       {"FormREM", "Comments", {512, 181}, true,
        "Comment| Comment will added at the beginning of DP file"});
+  SetFixedDialogBorder(this);
   Memo1 = CreateDocumentMemo(body, RemLines, showing_,
                              "Comments| Put \";\" at the beginning of each comment line");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -26,6 +26,7 @@ namespace voxa {
 
 TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area, {"FormSTRLIST", "STRING LIST", {255, 322}, false, {}});
+  SetFixedDialogBorder(this);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

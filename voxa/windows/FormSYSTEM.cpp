@@ -161,7 +161,7 @@ void TFormSYSTEM::TabControlSTRINGChange() {
     partFields_->show();
     ComboBoxPART->setItemIndex(CodeItemIndex(PartCodes, part->PartNo));
     CheckBoxLOCATION->setChecked(part->HasLocation);
-    FillSubTabs(TabControlEFFECT, DataEFFECTS[static_cast<size_t>(i)].size());
+    FillSubTabs(TabControlEFFECT, DataEFFECTS, i);
     TabControlEFFECTChange();
   }
   // Showing a part, or that there is none, puts the string list on its parts.

@@ -32,6 +32,13 @@ QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
   return body;
 }
 
+void SetFixedDialogBorder(platform::MdiChildWindow* window) {
+  // The frame's child windows honour this hint: no resize grips, and the
+  // system menu's Size item is disabled. Changing the flags hides the window.
+  window->setWindowFlags(window->windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+  window->show();
+}
+
 platform::Memo* CreateDocumentMemo(QWidget* body, std::vector<std::string>& lines,
                                    const bool& showing, const QString& hint) {
   auto* memo = new platform::Memo(body);

@@ -28,6 +28,10 @@ struct ChildDesign {
 QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
                           const ChildDesign& design);
 
+// A fixed dialog border: the user cannot drag the window's size, while code
+// (the saved layout) still sets it. Call right after SetUpChildWindow.
+void SetFixedDialogBorder(platform::MdiChildWindow* window);
+
 // A memo filling `body` that holds document lines (the comments, the misc
 // lines): typed text becomes `lines` and marks the document changed, while
 // the window showing the lines itself (`showing` set) changes nothing.

@@ -60,6 +60,11 @@ struct TabbedEntries {
 // One tab per entry of a sub-list, captioned with its index, the first
 // selected (silently, as every tab set from code).
 void FillSubTabs(platform::TabControl* tabs, size_t count);
+// The same for the list of entry i of a child table (none when i names no list).
+template <typename Rec>
+void FillSubTabs(platform::TabControl* tabs, const std::vector<std::vector<Rec>>& table, int i) {
+  FillSubTabs(tabs, i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)].size() : 0);
+}
 
 // The tab index of a tab control; -1 for none.
 int TabIndexOf(const platform::TabControl* tabs);

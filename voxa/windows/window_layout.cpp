@@ -1,5 +1,7 @@
 #include "voxa/windows/window_layout.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
@@ -19,6 +21,42 @@ void applyState(platform::MdiChildWindow* window, const std::string& state) {
     window->showMinimized();  // any other text leaves the designed state
   }
 }
+
+// Keeps a window filling its parent, the frame's client area, through the
+// frame's resizes until the window is placed otherwise. Windows are created
+// before the frame is shown at its size: filling the area only once would
+// leave the window as small as the area was then.
+class FrameClientFill : public QObject {
+ public:
+  explicit FrameClientFill(platform::MdiChildWindow* window)
+      : QObject(window), window_(window), client_(window->parentWidget()) {
+    if (client_) client_->installEventFilter(this);
+    fill();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+      if (window_->isMinimized() || window_->isMaximized() || window_->geometry() != placed_) {
+        client_->removeEventFilter(this);
+        deleteLater();
+      } else {
+        fill();
+      }
+    }
+    return false;
+  }
+
+ private:
+  void fill() {
+    const QSize size = client_ ? client_->size() : QSize();
+    window_->setGeometry(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
+    placed_ = window_->geometry();
+  }
+
+  platform::MdiChildWindow* window_;
+  QPointer<QWidget> client_;
+  QRect placed_;
+};
 
 }  // namespace
 
@@ -44,6 +82,7 @@ void ApplyBluePrintLayout(platform::MdiChildWindow* window, const TWinLayout& la
   if (layout.State == "wsMaximized") {
     window->setGeometry(0, 0, std::max(frameClient.width(), 1), std::max(frameClient.height(), 1));
     window->showNormal();
+    new FrameClientFill(window);
     return;
   }
   window->setGeometry(layout.Left, layout.Top, std::max(layout.Width, 1),

@@ -164,7 +164,9 @@ TEST_F(Document, HistoryMovesAndDrops) {
       {"grows", {"/1", "/2", "/3"}, "/n", {"/n", "/1", "/2", "/3"}},
       {"full drops the oldest", {"/1", "/2", "/3", "/4", "/5"}, "/n", {"/n", "/1", "/2", "/3", "/4"}},
       {"entry 3 moves up", {"/1", "/2", "/3", "/4", "/5"}, "/4", {"/4", "/1", "/2", "/3", "/5"}},
-      {"other letter case", {"/1", "/A/b.dp"}, "/a/B.DP", {"/a/B.DP", "/1"}},
+      // Host paths are case-sensitive: two spellings are two files.
+      {"other letter case", {"/1", "/A/b.dp"}, "/a/B.DP", {"/a/B.DP", "/1", "/A/b.dp"}},
+      {"same spelling", {"/1", "/A/b.dp", "/a/B.DP"}, "/a/B.DP", {"/a/B.DP", "/1", "/A/b.dp"}},
       {"already first", {"/x", "/y"}, "/x", {"/x", "/y"}},
   };
   for (const auto& c : cases) {

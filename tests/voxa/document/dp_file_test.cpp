@@ -497,6 +497,31 @@ TEST_F(DpFile, BadNameIndexStopsTheLoadAndEmptiesTheSaveName) {
   EXPECT_TRUE(windows.callsStartingWith("readModel").empty());
 }
 
+TEST_F(DpFile, NameIndexIsADecimalWholeNumber) {
+  // Blanks before, a sign and decimal digits within 32 bits; anything else
+  // (hexadecimal among it) stops the load at that line like any non-number.
+  struct Case {
+    const char* index;
+    bool converts;
+  };
+  const std::vector<Case> cases = {
+      {"1", true},    {" +1", true},  {"-1", true},   {"0x1", false},  {"$1", false},
+      {"1 ", false},  {"", false},    {"1.0", false}, {"2147483648", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const std::string text = std::string("[BOXES]\nbox.0=%b%,0,0,0,1,1,1\n[STRINGS]\n\"box_name.") +
+                             c.index + "\"=Hex\n";
+    if (c.converts) {
+      EXPECT_NO_THROW(readText(text));
+      EXPECT_LE(DataBOXES.size(), 2u);
+    } else {
+      EXPECT_THROW(readText(text), platform::ConvertError);
+      EXPECT_EQ(DataBOXES.size(), 1u) << "the document did not grow";
+    }
+  }
+}
+
 TEST_F(DpFile, OverwriteQuestionAndBackupRotation) {
   const fs::path path = folder / "p.dp";
   DataBOXES = {{"First"}};

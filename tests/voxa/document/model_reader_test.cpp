@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
@@ -97,6 +99,42 @@ TEST_F(ModelReader, WithoutTheResourceTheThirdSectionIsWalked) {
   ASSERT_EQ(voxa::MDLVertexLists.size(), 2u);
   EXPECT_EQ(voxa::MDLVertexLists[0].vertex(0).X, voxa::MdlUnitsToMetres(2));
   EXPECT_EQ(logged(), std::vector<std::string>{"(Spit.MDL) Resource Data \"#1\" Not Found"});
+}
+
+// Bytes this process has read through read() so far, or -1 when the system
+// does not count them.
+long long bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = -1;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+TEST_F(ModelReader, AModelIsReadOnceIntoOneBufferAndTablesOfItsSize) {
+  // A module without the resource: both routes run over the same bytes.
+  const std::string module =
+      modelgen::moduleWithModel(modelgen::mixedProgram((1u << 20) + 1000), false, true);
+  const fs::path model = folder / "MODEL/Spit.MDL";
+  writeFile(model, module);
+  const auto bytes = platform::readFileBytes(model);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(*bytes, module);
+  EXPECT_LT(bytes->capacity(), module.size() + module.size() / 16) << "one buffer of the file's size";
+
+  voxa::ResetModelTables();
+  const long long before = bytesReadSoFar();
+  if (before < 0) GTEST_SKIP() << "no I/O accounting";
+  ASSERT_EQ(voxa::ReadModel(profile(), false).status, MdlReadStatus::Walked);
+  const long long read = bytesReadSoFar() - before;
+  EXPECT_GE(read, static_cast<long long>(module.size()));
+  EXPECT_LT(read, static_cast<long long>(module.size() + module.size() / 2)) << "the file read once";
+  // Sized from the counts before filling: no table holds room it never uses.
+  EXPECT_EQ(voxa::MDLPoints.capacity(), voxa::MDLPoints.size());
+  EXPECT_EQ(voxa::MDLVertexLists.capacity(), voxa::MDLVertexLists.size());
+  EXPECT_EQ(voxa::MDLDrawList.capacity(), voxa::MDLDrawList.size());
+  EXPECT_GT(voxa::MDLDrawList.size(), 10000u);
 }
 
 TEST_F(ModelReader, AFileThatIsNotAModuleIsNotLoaded) {

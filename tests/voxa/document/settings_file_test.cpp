@@ -220,6 +220,22 @@ TEST_F(Settings, WriteWithoutFileCreatesOne) {
   EXPECT_FALSE(fs::exists(folder / "VOXA.~IN"));
 }
 
+TEST_F(Settings, HistoryReadsBackAsWritten) {
+  // Entries the reader could not give back (a "[" line would end the section
+  // and lose every later entry) are left out; the rest keep their order.
+  writeFile(folder / "VOXA.INI", "[PARTS]\r\n1=A\r\n[END]\r\n");
+  ReadSettings();
+  FileHistory = {"[draft].dp", "/x/CASE.dp", "; note.dp", " /x/padded.dp", "", "/x/case.dp"};
+  WriteSettings();
+  const std::string written = readFile(folder / "VOXA.INI");
+  EXPECT_NE(written.find("\r\n\r\n[File History]\r\n/x/CASE.dp\r\n/x/case.dp\r\n\r\n[END]\r\n"),
+            std::string::npos);
+  FileHistory.clear();
+  ReadSettings();
+  EXPECT_EQ(FileHistory, (Strings{"/x/CASE.dp", "/x/case.dp"}));
+  EXPECT_EQ(PartNames, Strings{"A"});
+}
+
 TEST_F(Settings, FileWithoutPreambleKeepsItsFirstSection) {
   writeFile(folder / "voxa.ini", "[PARTS]\r\n1=A\r\n");
   ReadSettings();

@@ -1,8 +1,11 @@
 // The File menu: New, Open, OverWrite, Save New, Save and Exit, the recent
 // files, and closing.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTextBlock>
 
+#include "platform/controls/memo.h"
 #include "platform/file_io.h"
 #include "samples/generator/model_builder.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -142,6 +145,27 @@ TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
   EXPECT_TRUE(voxa::DataBOXES.empty());
 }
 
+TEST_F(FileCommands, CommandLinePathEntersTheHistoryAbsolute) {
+  // Started from the profile's folder with a relative name that begins with
+  // "[": the history holds the absolute path, and the next start reads it back.
+  writeSettings(kSettings);
+  const auto dir = folder / "aircraft";
+  writeFile(dir / "[draft].dp", kSampleProfile);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  start({"./[draft].dp"});
+  std::filesystem::current_path(previous);
+  const std::string absolute = (dir / "[draft].dp").string();
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+  EXPECT_EQ(voxa::FileHistory, std::vector<std::string>{absolute});
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + absolute + "]");
+  EXPECT_TRUE(main().close());
+  voxa::DestroyVoxaWindows();
+  voxa::FileHistory.clear();
+  start();
+  EXPECT_EQ(voxa::FileHistory, std::vector<std::string>{absolute});
+}
+
 TEST_F(FileCommands, OverWriteRightAfterStartUpActsAsSaveNew) {
   start();
   const std::string path = (folder / "New.dp").string();
@@ -175,6 +199,31 @@ TEST_F(FileCommands, OverWriteAsksAndWritesTheProfileBack) {
   messages.answer(platform::MsgCancel);
   item("MenSaveOvr")->trigger();
   EXPECT_EQ(readFile(path), "keep me");
+}
+
+TEST_F(FileCommands, TypingInTheCommentsChangesOnlyWhatWasTyped) {
+  // A comment holding no-break spaces (0xA0): one letter typed, then saved;
+  // the file differs by that letter alone. A character the code page cannot
+  // hold is not taken, so the window never shows what the file will not get.
+  start();
+  const std::string path = (folder / "aircraft" / "Nbsp.dp").string();
+  const std::string original = std::string("; Spitfire\xa0Mk\xa0IX\r\n") + kSampleProfile;
+  writeFile(path, original);
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  platform::Memo* memo = voxa::FormREM->Memo1;
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::Start);
+  memo->moveCursor(QTextCursor::EndOfLine);
+  for (const char* typed : {"s", "\xc5\x91", "\xe6\x97\xa5"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(memo, &press);
+  }
+  EXPECT_EQ(memo->document()->firstBlock().text(), QString::fromUtf8("; Spitfire\xc2\xa0Mk\xc2\xa0IXs"));
+  messages.answer(platform::MsgOk);
+  item("MenSaveOvr")->trigger();
+  const std::string written = readFile(path);
+  EXPECT_EQ(written.substr(0, written.find("\r\n")), "; Spitfire\xa0Mk\xa0IXs");
 }
 
 TEST_F(FileCommands, SaveNewCountsOnlyAWrittenFile) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <map>
 #include <QEnterEvent>
 
@@ -96,6 +97,70 @@ TEST_F(FrameTest, EachChildAppliesItsLayoutAtCreation) {
   EXPECT_FALSE(voxa::FormBP->isMaximized());
   EXPECT_EQ(voxa::FormSTRLIST->geometry(), QRect(5, 6, 200, 250));
   EXPECT_FALSE(voxa::FormSTRLIST->isMinimized()) << "an unknown state keeps the designed one";
+}
+
+TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNormalPlace) {
+  // The layout is applied while the frame is still small; the Blue Print
+  // fills the client area the frame has once it is shown at its size.
+  writeSettings("[WIN BP]\r\n5,6,100,30,wsMaximized\r\n[END]\r\n");
+  start();
+  main().resize(900, 700);
+  QApplication::processEvents();
+  const QSize client = main().ClientAreaSize();
+  ASSERT_GT(client.width(), 600);
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(QPoint(0, 0), client));
+  EXPECT_FALSE(voxa::FormBP->isMaximized());
+  EXPECT_FALSE(voxa::FormBP->isMinimized());
+  // Written back as its normal place, so the next start shows it the same.
+  EXPECT_TRUE(main().close());
+  const std::string line = "[WIN BP]\r\n0,0," + std::to_string(client.width()) + "," +
+                           std::to_string(client.height()) + ",wsNormal\r\n";
+  EXPECT_NE(testing_support::readFile(folder / "VOXA.INI").find(line), std::string::npos) << line;
+  voxa::DestroyVoxaWindows();
+  start();
+  main().resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(QPoint(0, 0), client));
+  // Once the user places it, it stays where it was put.
+  voxa::FormBP->setGeometry(40, 30, 300, 200);
+  main().resize(950, 720);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
+}
+
+TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
+  // The saved layout may size them; the user cannot drag their border.
+  writeSettings(
+      "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n[WIN REM]\r\n20,20,400,150,wsNormal\r\n"
+      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n[END]\r\n");
+  start();
+  main().resize(1000, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(voxa::FormREM->size(), QSize(400, 150)) << "sized by the layout";
+  auto dragCorner = [](platform::MdiChildWindow* window) {
+    window->raise();
+    const QPoint corner(window->width() - 2, window->height() - 2);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, window->mapToGlobal(at),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                        Qt::NoModifier);
+      QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseMove, corner, Qt::NoButton);
+    send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(QEvent::MouseMove, corner + QPoint(60, 40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
+    QApplication::processEvents();
+  };
+  for (platform::MdiChildWindow* window :
+       std::initializer_list<platform::MdiChildWindow*>{voxa::FormREM, voxa::FormMISC, voxa::FormSTRLIST}) {
+    const QSize before = window->size();
+    dragCorner(window);
+    EXPECT_EQ(window->size(), before) << window->objectName().toStdString();
+  }
+  const QSize box = voxa::FormBOX->size();
+  dragCorner(voxa::FormBOX);
+  EXPECT_EQ(voxa::FormBOX->size(), box + QSize(60, 40)) << "other windows keep a sizeable border";
 }
 
 TEST_F(FrameTest, KindsOtherThanTwoLeaveFourWindowsDisabledIconsAndOpenAllRestoresThem) {
