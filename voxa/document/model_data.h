@@ -67,6 +67,10 @@ extern std::vector<TMdlDrawRec> MDLDrawList;
 extern std::vector<MdlPoint> MDLPoints;
 // Set when a walk starts; callers clear it before a read and test it after.
 extern bool MDLLoaded;
+// Counts changes of the model tables: every walk and every reset adds one, so
+// a drawing of the wireframe can tell that it is out of date. Code that fills
+// the tables by other means adds one too.
+extern uint64_t MDLGeneration;
 
 // The data side of the wireframe reset: both tables emptied, their memory
 // released.

@@ -19,6 +19,7 @@ std::vector<MdlVertexList> MDLVertexLists;
 std::vector<TMdlDrawRec> MDLDrawList;
 std::vector<MdlPoint> MDLPoints;
 bool MDLLoaded = false;
+uint64_t MDLGeneration = 0;
 
 const std::array<const char*, 7> kMdlGridTitles = {"POLY", "ADRS", "POINT", "LR",
                                                    "UL",   "FA",   "TXT"};
@@ -40,6 +41,7 @@ void ResetModelTables() {
   std::vector<MdlVertexList>().swap(MDLVertexLists);
   std::vector<TMdlDrawRec>().swap(MDLDrawList);
   std::vector<MdlPoint>().swap(MDLPoints);
+  ++MDLGeneration;
 }
 
 std::optional<RECPOLY> MdlDrawVertex(const TMdlDrawRec& entry) {
@@ -404,6 +406,7 @@ void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t
   MDLDrawList.clear();
   MDLPoints.clear();
   MDLLoaded = true;
+  ++MDLGeneration;
   // Sized from the counts first: a table grown step by step would at times
   // hold its old and its new storage, well above the model's own size.
   Walk counting(modelPath, data, true);

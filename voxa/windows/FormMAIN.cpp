@@ -38,9 +38,12 @@
 #include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormHP.h"
+#include "voxa/windows/FormMDL.h"
 #include "voxa/windows/FormMISC.h"
 #include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormPolyNo.h"
 #include "voxa/windows/FormREM.h"
+#include "voxa/windows/FormSCRPNT.h"
 #include "voxa/windows/FormSTRLIST.h"
 #include "voxa/windows/FormSYSTEM.h"
 #include "voxa/windows/forms.h"
@@ -281,9 +284,11 @@ void TFormMAIN::CreateMenus() {
   Show1 = MainMenu1->addMenu("&Show");
   Show1->setObjectName("Show1");
   QAction* scrape = menuItem(Show1, "ShowSCRAPE", "Scrape Points",
-                             "Scrape pointrs | Show or hide scrape points on Blue Print window", {});
+                             "Scrape pointrs | Show or hide scrape points on Blue Print window",
+                             [this] { ShowSCRAPEClick(); });
   QAction* poly = menuItem(Show1, "ShowPOLY", "Wireframe",
-                           "Wireframe model | Show or hide wireframe model on Blue Print window", {});
+                           "Wireframe model | Show or hide wireframe model on Blue Print window",
+                           [this] { ShowPOLYClick(); });
   for (QAction* act : {scrape, poly}) {
     act->setCheckable(true);
     act->setEnabled(false);
@@ -310,7 +315,7 @@ void TFormMAIN::CreateMenus() {
   separator(Win1, "N3");
   menuItem(Win1, "WinARRANGE", "Arrange Icons", "Arrange Icons", [this] { WinARRANGEClick(); });
   separator(Win1, "N7");
-  menuItem(Win1, "WinSCRPNT", "Scrape Points", {}, {})->setVisible(false);
+  menuItem(Win1, "WinSCRPNT", "Scrape Points", {}, [this] { WinSCRPNTClick(); })->setVisible(false);
 
   Help1 = MainMenu1->addMenu("&Help");
   Help1->setObjectName("Help1");
@@ -400,7 +405,11 @@ void TFormMAIN::OpenByExtension(const std::string& path) {
 }
 
 void TFormMAIN::ReadModelSequence(const std::string& path) {
-  const MdlReadResult result = ReadModel(path, WireOriginal == "YES");
+  MdlReadResult result;
+  {
+    MdlDataChange change;
+    result = ReadModel(path, WireOriginal == "YES");
+  }
   if (!result.modelPath.empty()) {
     const std::string folder = result.modelPath.parent_path().string();
     OpenDialog1.InitialDir = folder;
@@ -410,6 +419,9 @@ void TFormMAIN::ReadModelSequence(const std::string& path) {
   const bool walked = result.status == MdlReadStatus::Walked && MDLLoaded;
   show->setEnabled(walked);
   show->setChecked(walked);
+  if (result.status == MdlReadStatus::Walked) CreateMdlData();
+  if (FormBP) FormBP->ShowAdrs->setVisible(walked && WireMdlAdrs == "YES");
+  if (walked && FormPolyNo) FormPolyNo->ModelChanged();
   if (walked) setBluePrintCaption(MdlBluePrintCaption(result.modelPath));
   if (FormBP) FormBP->FormResize();
   if (!MDLLoaded) platform::ShowMessage("MDL read error");
@@ -559,12 +571,22 @@ void TFormMAIN::WinOPENClick() {
 
 void TFormMAIN::WinCLOSEClick() {
   for (platform::MdiChildWindow* window : childWindows()) window->showMinimized();
-  if (FormSCRPNT) {
-    FormSCRPNT->setProperty("closingForReal", true);
-    FormSCRPNT->close();
-    FormSCRPNT->deleteLater();
-    FormSCRPNT = nullptr;
-  }
+  if (FormSCRPNT) FormSCRPNT->close();
+}
+
+void TFormMAIN::WinSCRPNTClick() {
+  if (!FormSCRPNT) FormSCRPNT = new TFormSCRPNT(area_);
+  FormSCRPNT->showNormal();
+  area_->setActiveSubWindow(FormSCRPNT);
+}
+
+void TFormMAIN::ShowSCRAPEClick() {
+  // The item's check mark has already flipped (a checkable action).
+  if (FormBP) FormBP->FormResize();
+}
+
+void TFormMAIN::ShowPOLYClick() {
+  if (FormBP) FormBP->FormResize();
 }
 
 void TFormMAIN::WinARRANGEClick() { platform::arrangeIcons(area_); }
@@ -706,7 +728,13 @@ void TFormMAIN::clearWireframe() {
   QAction* show = item("ShowPOLY");
   show->setChecked(false);
   show->setEnabled(false);
-  ResetModelTables();
+  {
+    MdlDataChange change;
+    ResetModelTables();
+  }
+  HideMdlData();
+  ClosePolygonDialog();
+  if (FormBP) FormBP->ShowAdrs->setVisible(false);
   if (FormBP) FormBP->FormResize();
 }
 
@@ -716,7 +744,7 @@ void TFormMAIN::readScrapePoints(const std::string& path) {
   show->setEnabled(true);
   show->setChecked(true);
   item("WinSCRPNT")->setVisible(true);
-  if (FormBP) FormBP->FormResize();
+  if (FormBP) FormBP->RBSIDEClick();
 }
 
 void TFormMAIN::readModel(const std::string& path) {

@@ -4,6 +4,7 @@
 // document data; it runs the file commands and the Window menu, and carries
 // out what the document asks of the windows (DocumentWindows).
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -26,6 +27,8 @@ class TabControl;
 }
 
 namespace voxa {
+
+class TFormSCRPNT;
 
 class TFormMAIN : public QMainWindow, public DocumentWindows {
   Q_OBJECT
@@ -58,6 +61,10 @@ class TFormMAIN : public QMainWindow, public DocumentWindows {
   void WinOPENClick();
   void WinCLOSEClick();
   void WinARRANGEClick();
+  void WinSCRPNTClick();
+  // Show menu: each toggles its check mark and redraws the Blue Print.
+  void ShowSCRAPEClick();
+  void ShowPOLYClick();
   // The application's hint handler: the long part of the hint to the status line.
   void ShowLongHint(const QString& hint);
 
@@ -118,7 +125,7 @@ class TFormMAIN : public QMainWindow, public DocumentWindows {
   QMenu* Win1;
   QMenu* Help1;
   // The scrape-point window while it exists.
-  platform::MdiChildWindow* FormSCRPNT = nullptr;
+  QPointer<TFormSCRPNT> FormSCRPNT;
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
