@@ -38,11 +38,13 @@ class HeadlessWindows : public DocumentWindows {
     switch (list) {
       case TabList::BOX:
         showChildren(TabList::BOX, TabList::BOXMAP, DataBOXMAPS);
-        // The box-number tabs are emptied only with the last box.
+        // Without a current box the box-number window shows none; its tabs
+        // go only with the last box.
         if (NamesEntry(index[at(TabList::BOX)], DataBOXES.size())) {
           HeadlessWindows::setTabIndex(TabList::BOXNO, index[at(TabList::BOX)]);
-        } else if (DataBOXES.empty()) {
-          HeadlessWindows::clearTabs(TabList::BOXNO);
+        } else {
+          if (DataBOXES.empty()) HeadlessWindows::clearTabs(TabList::BOXNO);
+          HeadlessWindows::setTabIndex(TabList::BOXNO, -1);
         }
         break;
       case TabList::BOXNO:
