@@ -1,7 +1,8 @@
 // The flight-model scan on any bytes, with the decoding and an edit of every
 // line of a control text carried in the same input: [2 bytes: length n of
 // the control text, little-endian][n bytes control text][file bytes].
-// An unedited table must rebuild to exactly the file's bytes.
+// An unedited table must rebuild to exactly the file's bytes, and the image
+// rebuilt after the edits must scan again into the same records and tail.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,5 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   quillet::BuildAirBuffer();
+  const std::string edited = quillet::AirBuffer;
+  const auto numbers = quillet::FieldNumber;
+  const auto records = quillet::FieldData;
+  const std::string tail = quillet::AirTail;
+  quillet::ScanAirBytes(edited);
+  // Edits change data bytes, never lengths, so the scan takes the same records.
+  if (quillet::FieldNumber != numbers || quillet::FieldData != records || quillet::AirTail != tail)
+    std::abort();
+  quillet::BuildAirBuffer();
+  if (quillet::AirBuffer != edited) std::abort();  // a second rebuild changes nothing
   return 0;
 }

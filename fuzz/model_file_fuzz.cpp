@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "voxa/document/error_log.h"
+#include "fuzz/error_log_switch.h"
 #include "voxa/document/model_data.h"
 #include "voxa/document/model_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  voxa::ErrorLogOn = false;
+  fuzzing::setErrorLogForInput();
   voxa::WalkModelThirdSection("FUZZ.MDL", {data, size});
   voxa::WalkMDLData("FUZZ.MDL", {data, size}, 0, size);
   for (const auto& entry : voxa::MDLDrawList) (void)voxa::MdlDrawVertex(entry);

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "voxa/document/error_log.h"
+#include "fuzz/error_log_switch.h"
 #include "voxa/document/model_data.h"
 #include "voxa/document/model_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  voxa::ErrorLogOn = false;
+  fuzzing::setErrorLogForInput();
   voxa::WalkModelResource("FUZZ.MDL", {data, size});
   // Every outline entry names a vertex of its list; point entries may not,
   // and the look-up must say so instead of reading outside the list.

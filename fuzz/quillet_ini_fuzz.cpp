@@ -1,11 +1,45 @@
 // quillet.ini is outside input: the profile reader must take any bytes, keep
-// them all when writing back, and read back what it wrote.
+// them all when writing back, and read back what it wrote; the recently-used
+// list, loaded from the file and saved into it, must load again as the same
+// list, and a section the list does not own must keep its values.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "quillet/storage/ini_file.h"
+#include "quillet/storage/recent_files.h"
+#include "fuzz/scratch_folder.h"
+
+namespace {
+
+std::filesystem::path scratchFile() { return fuzzing::scratchFolder() / "quillet.ini"; }
+
+// The list as the main window sets it up, kept in the scratch file.
+void keepInScratchFile(quillet::TKWMostRecentlyUsedList& list) {
+  quillet::TKWStorage& storage = list.Storage();
+  storage.setKind(quillet::kwskINI);
+  storage.setINILocal(false);
+  storage.setININame(scratchFile().string());
+  list.MaxItems = 5;
+}
+
+std::vector<std::string> loadedList() {
+  quillet::TKWMostRecentlyUsedList list;
+  keepInScratchFile(list);
+  list.Load();
+  return list.Items();
+}
+
+void saveList(const std::vector<std::string>& items) {
+  quillet::TKWMostRecentlyUsedList list;
+  keepInScratchFile(list);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) list.Add(*it);
+  list.Save();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -26,5 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reread.value("", "count") != "2" || reread.value("", "0") != "/a.air" ||
       reread.value("", "1") != "/b.air")
     std::abort();
+
+  // The recently-used list through the storage the program uses.
+  const quillet::IniText original(bytes);
+  std::vector<std::pair<std::string, std::optional<std::string>>> other;
+  for (const auto& key : original.keys("Other")) other.emplace_back(key, original.value("Other", key));
+  fuzzing::writeBytes(scratchFile(), bytes);
+  const auto first = loadedList();
+  saveList(first);
+  if (loadedList() != first) std::abort();
+  const quillet::IniText after(fuzzing::readBytes(scratchFile()));
+  for (const auto& [key, value] : other)
+    if (after.value("Other", key) != value) std::abort();
   return 0;
 }

@@ -8,15 +8,17 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace platform {
 namespace {
 
-// Pictures larger than this are refused rather than allocated: a damaged
-// header must not ask for gigabytes.
-constexpr unsigned long long kMaxPixels = 64ull * 1024 * 1024;
-constexpr JDIMENSION kMaxSide = 32768;
+// Pictures larger than this are refused rather than allocated and decoded:
+// the programs' pictures are a few hundred pixels wide, and a header of a few
+// bytes must not cost a second and hundreds of megabytes.
+constexpr unsigned long long kMaxPixels = 4ull * 1024 * 1024;
+constexpr JDIMENSION kMaxSide = 8192;
 
 // libjpeg's default error handler calls exit(); ours jumps back to the
 // decoder, which then returns a null image.
@@ -32,34 +34,27 @@ struct ErrorManager {
 
 void outputMessage(j_common_ptr) {}  // no messages on stderr
 
-// A source over the bytes in memory. Running past the end is damage: the
-// source supplies an end-of-image marker so libjpeg stops, and notes it.
-struct MemorySource {
-  jpeg_source_mgr base;
-  bool ranOut;
-};
+// libjpeg warns and goes on with zeros when the picture's data ends early,
+// for every row still to come. Missing data ends the decoding at once.
+void emitMessage(j_common_ptr info, int level) {
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF)) errorExit(info);
+}
 
-const JOCTET kEndOfImage[2] = {0xFF, JPEG_EOI};
-
+// A source over the bytes in memory. Running past the end is damage: it ends
+// the decoding.
 void initSource(j_decompress_ptr) {}
 
 boolean fillInputBuffer(j_decompress_ptr info) {
-  auto* source = reinterpret_cast<MemorySource*>(info->src);
-  source->ranOut = true;
-  source->base.next_input_byte = kEndOfImage;
-  source->base.bytes_in_buffer = 2;
-  return TRUE;
+  ERREXIT(info, JERR_INPUT_EOF);
+  return FALSE;
 }
 
 void skipInputData(j_decompress_ptr info, long count) {
   if (count <= 0) return;
-  auto* source = reinterpret_cast<MemorySource*>(info->src);
-  while (static_cast<unsigned long>(count) > source->base.bytes_in_buffer) {
-    count -= static_cast<long>(source->base.bytes_in_buffer);
-    fillInputBuffer(info);
-  }
-  source->base.next_input_byte += count;
-  source->base.bytes_in_buffer -= static_cast<size_t>(count);
+  if (static_cast<unsigned long>(count) > info->src->bytes_in_buffer) fillInputBuffer(info);
+  info->src->next_input_byte += count;
+  info->src->bytes_in_buffer -= static_cast<size_t>(count);
 }
 
 void termSource(j_decompress_ptr) {}
@@ -70,7 +65,7 @@ QImage decodeJpeg(std::string_view bytes) {
   if (bytes.size() < 4) return QImage();
   jpeg_decompress_struct info{};
   ErrorManager errors{};
-  MemorySource source{};
+  jpeg_source_mgr source{};
   // Objects with destructors live from before setjmp, so that a jump back
   // never skips one; after the jump they are destroyed on the way out.
   QImage decoded;
@@ -78,19 +73,20 @@ QImage decodeJpeg(std::string_view bytes) {
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = errorExit;
   errors.base.output_message = outputMessage;
+  errors.base.emit_message = emitMessage;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
     return QImage();
   }
   jpeg_create_decompress(&info);
-  source.base.init_source = initSource;
-  source.base.fill_input_buffer = fillInputBuffer;
-  source.base.skip_input_data = skipInputData;
-  source.base.resync_to_restart = jpeg_resync_to_restart;
-  source.base.term_source = termSource;
-  source.base.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
-  source.base.bytes_in_buffer = bytes.size();
-  info.src = &source.base;
+  source.init_source = initSource;
+  source.fill_input_buffer = fillInputBuffer;
+  source.skip_input_data = skipInputData;
+  source.resync_to_restart = jpeg_resync_to_restart;
+  source.term_source = termSource;
+  source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
+  source.bytes_in_buffer = bytes.size();
+  info.src = &source;
 
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
     jpeg_destroy_decompress(&info);
@@ -134,7 +130,7 @@ QImage decodeJpeg(std::string_view bytes) {
       }
     }
   }
-  const bool complete = info.output_scanline == info.output_height && !source.ranOut;
+  const bool complete = info.output_scanline == info.output_height;
   if (complete) jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   if (!complete) return QImage();

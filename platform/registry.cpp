@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -145,6 +146,7 @@ struct RawValue {
   RegistryValue::Type type = RegistryValue::Type::Other;
   std::string text;
   uint32_t dword = 0;
+  std::string data;  // Other: the data as its line holds it, written back as it is
 };
 
 struct RawKey {
@@ -205,6 +207,7 @@ std::optional<RawValue> parseValueLine(std::string_view line) {
     return value;
   }
   value.type = RegistryValue::Type::Other;
+  value.data = std::string(data);
   return value;
 }
 
@@ -357,6 +360,347 @@ void loadFile(Key& root, const fs::path& file) {
   if (bytes && hasHeader(*bytes)) loadInto(root, *bytes);
 }
 
+// ---------------------------------------------------------------------------
+// A Wine hive, indexed instead of parsed. A real prefix's system.reg is tens
+// of megabytes, of which the programs read a handful of values: one pass
+// notes where each key line starts and a hash of every key path (and of
+// every key on the way to it), and a look-up parses only the key lines and
+// value lines of the key it asks for. What a look-up gives is what the key
+// tree built from the whole file would hold: the same names, values and
+// children, the last of equal values winning.
+
+// Paths hash as their case-folded parts, each key's hash built on its
+// parent's, so that a key and the keys on its way hash in one walk.
+constexpr uint64_t kRootHash = 0x6a09e667f3bcc908ull;
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+// A name's hash, from its parent's: ASCII eight bytes at a time with upper
+// case folded in place; other names after the full case folding.
+uint64_t foldedHash(uint64_t parent, std::string_view bytes, bool ascii) {
+  const auto fold = [ascii](uint64_t word) -> uint64_t {
+    if (!ascii) return word;
+    // Bytes "A" to "Z" get 0x20 added; no byte below 0x80 carries into the next.
+    const uint64_t aboveA = word + 0x3f3f3f3f3f3f3f3full;
+    const uint64_t aboveZ = word + 0x2525252525252525ull;
+    return word | (((aboveA & ~aboveZ) & 0x8080808080808080ull) >> 2);
+  };
+  const auto add = [](uint64_t h, uint64_t word) { return (((h << 5) | (h >> 59)) ^ word) * 0x9e3779b97f4a7c15ull; };
+  uint64_t h = (parent * 0xff51afd7ed558ccdull) ^ bytes.size();
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = add(h, fold(word));
+  }
+  if (i < bytes.size()) {
+    // The last one to seven bytes, in at most three loads.
+    uint64_t word = 0;
+    size_t shift = 0;
+    for (size_t width : {4, 2, 1}) {
+      if (bytes.size() - i < width) continue;
+      uint64_t part = 0;
+      std::memcpy(&part, bytes.data() + i, width);
+      word |= part << shift;
+      shift += 8 * width;
+      i += width;
+    }
+    h = add(h, fold(word));
+  }
+  return mix(h);
+}
+
+uint64_t childHash(uint64_t parent, std::string_view part) {
+  bool ascii = true;
+  for (unsigned char c : part) ascii = ascii && c < 0x80;
+  return ascii ? foldedHash(parent, part, true) : foldedHash(parent, foldCaseUtf8(part), false);
+}
+
+bool samePart(std::string_view a, std::string_view b) {
+  return a == b || foldCaseUtf8(a) == foldCaseUtf8(b);
+}
+
+class HiveIndex {
+ public:
+  // Missing, unreadable or not a registry file: an empty hive.
+  void load(const fs::path& file) {
+    *this = HiveIndex();
+    auto bytes = readFileBytes(file);
+    if (!bytes || !hasHeader(*bytes)) return;
+    text_ = std::move(*bytes);
+    index();
+  }
+
+  // The key at `parts` as the key tree would hold it (values, and children
+  // with their names but nothing below), or nullptr when the hive has no
+  // such key. The root always exists.
+  std::unique_ptr<Key> key(const std::vector<std::string>& parts) const {
+    if (parts.size() > kMaxDepth) return nullptr;
+    const Node* node = &root_;
+    if (!parts.empty()) {
+      uint64_t hash = kRootHash;
+      for (const auto& part : parts) hash = childHash(hash, part);
+      const uint32_t found = findNode(hash);
+      if (found == kNone || !startsWithParts(blockPath(nodes_[found].block), parts)) return nullptr;
+      node = &nodes_[found];
+    }
+    auto key = std::make_unique<Key>();
+    if (!parts.empty()) key->name = parts.back();
+    // The blocks of the key's own path, chained last first.
+    std::vector<uint32_t> blocks;
+    for (uint32_t block = node->lastPath; block != kNone; block = earlierPath_[block]) blocks.push_back(block);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+      if (blockPath(*block).size() == parts.size()) readValues(*block, *key);
+    for (uint32_t child = node->firstChild; child != kNone; child = nodes_[child].nextSibling) {
+      const std::vector<std::string> path = blockPath(nodes_[child].block);
+      if (path.size() > parts.size() && startsWithParts(path, parts)) key->make(path[parts.size()]);
+    }
+    return key;
+  }
+
+ private:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  // A key of the hive: a block's path or a key on its way. `block` is the
+  // first block (in file order) that names it, whose spelling it keeps; the
+  // blocks of its own path and its children are chained.
+  struct Node {
+    uint64_t hash = kRootHash;
+    uint32_t block = kNone;
+    uint32_t lastPath = kNone;
+    uint32_t firstChild = kNone, nextSibling = kNone;
+  };
+
+  // The line at `start`: up to CR or LF.
+  std::string_view lineAt(size_t start) const {
+    const std::string_view rest = std::string_view(text_).substr(start);
+    return rest.substr(0, rest.find_first_of("\r\n"));
+  }
+
+  // The decoded path of a key line, nullopt when the line is no key line.
+  static std::optional<std::string> keyLinePath(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line[0] != '[') return std::nullopt;
+    size_t i = 1;
+    return parseEscaped(line, i, ']');
+  }
+
+  std::vector<std::string> blockPath(uint32_t block) const {
+    return splitPath(keyLinePath(lineAt(blocks_[block])).value_or(std::string()));
+  }
+
+  static bool startsWithParts(const std::vector<std::string>& path, const std::vector<std::string>& parts) {
+    if (path.size() < parts.size()) return false;
+    for (size_t k = 0; k < parts.size(); ++k)
+      if (!samePart(path[k], parts[k])) return false;
+    return true;
+  }
+
+  // The value lines of a block, as the whole-file parser takes them.
+  void readValues(uint32_t block, Key& key) const {
+    const size_t end = block + 1 < blocks_.size() ? blocks_[block + 1] : text_.size();
+    const std::string_view body = std::string_view(text_).substr(blocks_[block], end - blocks_[block]);
+    bool keyLine = true;
+    for (std::string_view line : splitLines(body)) {
+      if (keyLine) {
+        keyLine = false;
+        continue;
+      }
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      if (line.empty() || (line[0] != '"' && line[0] != '@')) continue;
+      if (auto value = parseValueLine(line)) key.setValue(std::move(*value));
+    }
+  }
+
+  // Open addressing over the nodes, each slot holding the node's hash so
+  // that a probe touches one place.
+  struct Slot {
+    uint64_t hash;
+    uint32_t node;  // kNone: free
+  };
+
+  uint32_t findNode(uint64_t hash) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask; slots_[i].node != kNone; i = (i + 1) & mask)
+      if (slots_[i].hash == hash) return slots_[i].node;
+    return kNone;
+  }
+
+  void addSlot(uint64_t hash, uint32_t node) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i].node != kNone) i = (i + 1) & mask;
+    slots_[i] = {hash, node};
+  }
+
+  uint32_t addNode(uint64_t hash, uint32_t block, Node& parent) {
+    if ((nodes_.size() + 1) * 4 > slots_.size() * 3) {
+      slots_.assign(std::max<size_t>(1024, slots_.size() * 2), Slot{0, kNone});
+      for (uint32_t n = 0; n < nodes_.size(); ++n) addSlot(nodes_[n].hash, n);
+    }
+    const auto node = static_cast<uint32_t>(nodes_.size());
+    Node added;
+    added.hash = hash;
+    added.block = block;
+    added.nextSibling = parent.firstChild;
+    parent.firstChild = node;  // `parent` may live in nodes_: linked before it grows
+    nodes_.push_back(added);
+    addSlot(hash, node);
+    return node;
+  }
+
+  void index() {
+    const std::string_view text(text_);
+    // A real hive has a key line in about every 100 bytes: sized once for
+    // that, the tables are not held twice while they grow.
+    blocks_.reserve(text.size() / 100 + 16);
+    earlierPath_.reserve(text.size() / 100 + 16);
+    nodes_.reserve(text.size() / 100 + 16);
+    // A key line is a "[" with only blanks before it on its line (lines end
+    // at CR or LF, as splitLines has them), so the search goes from "[" to
+    // "[" instead of line by line.
+    size_t cr = text.find('\r');
+    for (size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+      size_t lineStart = at;
+      while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) --lineStart;
+      if (lineStart > 0 && text[lineStart - 1] != '\n' && text[lineStart - 1] != '\r') continue;
+      if (cr != std::string_view::npos && cr < at) cr = text.find('\r', at);
+      size_t end = std::min(text.find('\n', at), cr);
+      if (end == std::string_view::npos) end = text.size();
+      addKeyLine(text.substr(at, end - at), at);
+      at = end - 1;
+    }
+    addPendingKeyLine();
+    std::vector<uint64_t>().swap(hashes_);
+    std::vector<uint64_t>().swap(next_);
+    std::vector<uint32_t>().swap(previous_);
+  }
+
+  // The hashes along a key line's path; false when the line is no key line.
+  // Key lines of plain ASCII whose only escape is the doubled backslash
+  // between names (nearly all of a real hive) are hashed where they stand;
+  // any other goes through the decoder.
+  // The first "\\", "]" or byte above ASCII at or after i (the size when
+  // none), eight bytes at a time.
+  static size_t nextSpecialByte(std::string_view line, size_t i) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto zeroBytes = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    for (; i + 8 <= line.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, line.data() + i, 8);
+      // Above the first marked byte a borrow may mark others; the first is right.
+      const uint64_t marked = (word & highs) | zeroBytes(word ^ (ones * '\\')) | zeroBytes(word ^ (ones * ']'));
+      if (marked != 0) return i + static_cast<size_t>(__builtin_ctzll(marked) / 8);
+    }
+    for (; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '\\' || c == ']' || static_cast<unsigned char>(c) >= 0x80) return i;
+    }
+    return i;
+  }
+
+  static bool keyLineHashes(std::string_view line, std::vector<uint64_t>& hashes) {
+    hashes.clear();
+    size_t partStart = 1;
+    uint64_t parent = kRootHash;
+    const auto endPart = [&](size_t end) {
+      if (end > partStart) {
+        parent = foldedHash(parent, line.substr(partStart, end - partStart), true);
+        hashes.push_back(parent);
+      }
+    };
+    size_t i = 1;
+    for (; i < line.size(); ++i) {
+      i = nextSpecialByte(line, i);
+      if (i >= line.size()) break;
+      const char c = line[i];
+      if (c == ']') {
+        endPart(i);
+        return true;
+      }
+      if (static_cast<unsigned char>(c) >= 0x80) break;
+      if (c == '\\') {
+        if (i + 1 >= line.size() || line[i + 1] != '\\') break;
+        endPart(i);
+        partStart = ++i + 1;
+      }
+    }
+    if (i >= line.size()) return false;  // no closing "]"
+    const auto path = keyLinePath(line);
+    if (!path) return false;
+    hashes.clear();
+    parent = kRootHash;
+    for (const auto& part : splitPath(*path)) {
+      parent = childHash(parent, part);
+      hashes.push_back(parent);
+    }
+    return true;
+  }
+
+  // A line from its "[" on, which starts at `start` in the text. Its keys
+  // go into the table when the next key line has been read: the table's
+  // places for its new keys are fetched from memory meanwhile.
+  void addKeyLine(std::string_view line, size_t start) {
+    if (!keyLineHashes(line, next_)) return;
+    if (!slots_.empty()) {
+      const size_t mask = slots_.size() - 1;
+      for (size_t k = 0; k < next_.size() && k <= kMaxDepth; ++k)
+        if (k >= hashes_.size() || hashes_[k] != next_[k]) __builtin_prefetch(&slots_[next_[k] & mask]);
+    }
+    addPendingKeyLine();
+    hashes_.swap(next_);
+    pendingStart_ = start;
+    pending_ = true;
+  }
+
+  void addPendingKeyLine() {
+    if (!pending_) return;
+    pending_ = false;
+    const auto block = static_cast<uint32_t>(blocks_.size());
+    blocks_.push_back(pendingStart_);
+    // A key nested deeper than Windows allows is damage: its block is read
+    // by nobody, but it still ends the block before it.
+    if (hashes_.size() > kMaxDepth) return;
+    uint32_t node = kNone;  // root_
+    for (size_t k = 0; k < hashes_.size(); ++k) {
+      // Keys a file lists in order share their way with the key before.
+      if (k < previous_.size() && nodes_[previous_[k]].hash == hashes_[k]) {
+        node = previous_[k];
+        continue;
+      }
+      previous_.resize(k);
+      const uint32_t found = findNode(hashes_[k]);
+      node = found != kNone ? found : addNode(hashes_[k], block, node == kNone ? root_ : nodes_[node]);
+      previous_.push_back(node);
+    }
+    previous_.resize(hashes_.size());
+    Node& path = node == kNone ? root_ : nodes_[node];
+    earlierPath_.resize(blocks_.size(), kNone);
+    earlierPath_[block] = path.lastPath;
+    path.lastPath = block;
+  }
+
+  std::string text_;
+  std::vector<size_t> blocks_;      // the "[" of every key line, in file order
+  std::vector<uint32_t> earlierPath_;  // per block: the block before it of the same path
+  Node root_;
+  std::vector<Node> nodes_;
+  std::vector<Slot> slots_;
+  // While indexing: the hashes of the key line waiting for the table (and
+  // where it starts), and of the one read after it.
+  std::vector<uint64_t> hashes_, next_;
+  size_t pendingStart_ = 0;
+  bool pending_ = false;
+  std::vector<uint32_t> previous_;  // while indexing: the nodes along the last key line
+};
+
 const char* rootName(RegistryRoot root) {
   switch (root) {
     case RegistryRoot::ClassesRoot: return "HKEY_CLASSES_ROOT";
@@ -390,6 +734,10 @@ void dump(std::string& out, const Key& key, std::vector<std::string>& path) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%08x", value.dword);
         out += "=dword:" + std::string(buffer) + "\n";
+      } else if (value.type == RegistryValue::Type::Other) {
+        // A value of a type the programs do not read (binary, multi-string)
+        // stays that type, not an empty string.
+        out += "=" + value.data + "\n";
       } else {
         out += "=\"" + escape(value.text, "\"") + "\"\n";
       }
@@ -432,32 +780,57 @@ std::vector<RegistryKeyBlock> parseRegistryText(std::string_view text) {
 struct Registry::Impl {
   std::mutex mutex;
   bool loaded = false;
-  Key machine;  // system.reg
-  Key user;     // user.reg
-  Key defaults; // userdef.reg: HKEY_USERS\.Default
-  Key own;      // our file, first level the root names
+  // Wine's hives, each indexed when a look-up first needs it.
+  struct Hive {
+    explicit Hive(const char* name) : fileName(name) {}
+    const char* fileName;
+    bool indexed = false;
+    HiveIndex index;
+  };
+  Hive machine{"system.reg"};
+  Hive user{"user.reg"};
+  Hive defaults{"userdef.reg"};  // HKEY_USERS\.Default
+  Key own;                       // our file, first level the root names
 
   void load() {
     if (loaded) return;
-    machine = Key();
-    user = Key();
-    defaults = Key();
-    own = Key();
-    const fs::path prefix = winePrefix();
-    loadFile(machine, prefix / "system.reg");
-    loadFile(user, prefix / "user.reg");
-    loadFile(defaults, prefix / "userdef.reg");
+    drop();
     loadFile(own, ownFile());
     loaded = true;
   }
 
+  // Forgets what was read: the files are read again when next asked.
+  void drop() {
+    for (Hive* hive : {&machine, &user, &defaults}) {
+      hive->indexed = false;
+      hive->index = HiveIndex();
+    }
+    own = Key();
+    loaded = false;
+  }
+
+  const HiveIndex& indexOf(Hive& hive) {
+    if (!hive.indexed) {
+      hive.index.load(winePrefix() / hive.fileName);
+      hive.indexed = true;
+    }
+    return hive.index;
+  }
+
+  // The keys that make up one key of a root, our own first; the ones read
+  // from Wine's hives are held in `hiveKeys`.
+  struct Found {
+    std::vector<const Key*> keys;
+    std::vector<std::unique_ptr<Key>> hiveKeys;
+  };
+
   // The keys that make up `key` under `root`, our own first. A missing
   // Software\X is looked for at Software\Wow6432Node\X.
-  std::vector<Key*> view(RegistryRoot root, std::string_view keyCp) {
+  Found view(RegistryRoot root, std::string_view keyCp) {
     load();
     const std::vector<std::string> parts = splitPath(decodeToUtf8(keyCp));
-    std::vector<Key*> found = lookup(root, parts);
-    if (found.empty() && !parts.empty() && foldCaseUtf8(parts[0]) == "software") {
+    Found found = lookup(root, parts);
+    if (found.keys.empty() && !parts.empty() && foldCaseUtf8(parts[0]) == "software") {
       std::vector<std::string> wow = parts;
       wow.insert(wow.begin() + 1, "Wow6432Node");
       found = lookup(root, wow);
@@ -465,30 +838,36 @@ struct Registry::Impl {
     return found;
   }
 
-  std::vector<Key*> lookup(RegistryRoot root, const std::vector<std::string>& parts) {
-    std::vector<Key*> found;
-    const auto add = [&](Key* base, std::vector<std::string> prefix) {
-      prefix.insert(prefix.end(), parts.begin(), parts.end());
-      if (Key* key = find(base, prefix)) found.push_back(key);
+  Found lookup(RegistryRoot root, const std::vector<std::string>& parts) {
+    Found found;
+    const auto joined = [&](std::vector<std::string> prefix, size_t skip = 0) {
+      prefix.insert(prefix.end(), parts.begin() + static_cast<std::ptrdiff_t>(skip), parts.end());
+      return prefix;
     };
-    add(&own, {rootName(root)});
+    const auto addHive = [&](Hive& hive, std::vector<std::string> path) {
+      if (auto key = indexOf(hive).key(path)) {
+        found.keys.push_back(key.get());
+        found.hiveKeys.push_back(std::move(key));
+      }
+    };
+    if (const Key* key = find(&own, joined({rootName(root)}))) found.keys.push_back(key);
     switch (root) {
-      case RegistryRoot::LocalMachine: add(&machine, {}); break;
-      case RegistryRoot::CurrentUser: add(&user, {}); break;
+      case RegistryRoot::LocalMachine: addHive(machine, parts); break;
+      case RegistryRoot::CurrentUser: addHive(user, parts); break;
       case RegistryRoot::ClassesRoot:
-        add(&user, {"Software", "Classes"});
-        add(&machine, {"Software", "Classes"});
+        addHive(user, joined({"Software", "Classes"}));
+        addHive(machine, joined({"Software", "Classes"}));
         break;
       case RegistryRoot::Users:
         // ".Default" is userdef.reg; the user's own SID (S-1-5-21-...) is user.reg.
         if (!parts.empty() && foldCaseUtf8(parts[0]) == ".default") {
-          if (Key* key = find(&defaults, {parts.begin() + 1, parts.end()})) found.push_back(key);
+          addHive(defaults, joined({}, 1));
         } else if (!parts.empty() && foldCaseUtf8(parts[0]).rfind("s-1-5-21-", 0) == 0) {
-          if (Key* key = find(&user, {parts.begin() + 1, parts.end()})) found.push_back(key);
+          addHive(user, joined({}, 1));
         }
         break;
       case RegistryRoot::CurrentConfig:
-        add(&machine, {"System", "CurrentControlSet", "Hardware Profiles", "Current"});
+        addHive(machine, joined({"System", "CurrentControlSet", "Hardware Profiles", "Current"}));
         break;
       case RegistryRoot::DynData: break;
     }
@@ -561,19 +940,19 @@ Registry& Registry::instance() {
 void Registry::reload() {
   Registry& registry = instance();
   std::lock_guard lock(registry.impl_->mutex);
-  registry.impl_->loaded = false;
+  registry.impl_->drop();
 }
 
 bool Registry::keyExists(RegistryRoot root, std::string_view key) const {
   std::lock_guard lock(impl_->mutex);
-  return !impl_->view(root, key).empty();
+  return !impl_->view(root, key).keys.empty();
 }
 
 std::optional<std::string> Registry::readString(RegistryRoot root, std::string_view key,
                                                 std::string_view name) const {
   std::lock_guard lock(impl_->mutex);
   const std::string nameUtf8 = decodeToUtf8(name);
-  for (Key* k : impl_->view(root, key)) {
+  for (const Key* k : impl_->view(root, key).keys) {
     if (const RawValue* v = k->value(nameUtf8)) {
       if (v->type != RegistryValue::Type::String) return std::nullopt;
       return encodeFromUtf8(v->text);
@@ -586,7 +965,7 @@ std::optional<uint32_t> Registry::readInteger(RegistryRoot root, std::string_vie
                                               std::string_view name) const {
   std::lock_guard lock(impl_->mutex);
   const std::string nameUtf8 = decodeToUtf8(name);
-  for (Key* k : impl_->view(root, key)) {
+  for (const Key* k : impl_->view(root, key).keys) {
     if (const RawValue* v = k->value(nameUtf8)) {
       if (v->type != RegistryValue::Type::Dword) return std::nullopt;
       return v->dword;
@@ -599,7 +978,7 @@ std::vector<std::string> Registry::valueNames(RegistryRoot root, std::string_vie
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
   std::vector<std::string> seen;
-  for (Key* k : impl_->view(root, key))
+  for (const Key* k : impl_->view(root, key).keys)
     for (const auto& v : k->values) {
       std::string folded = foldCaseUtf8(v.name);
       if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
@@ -613,7 +992,7 @@ std::vector<std::string> Registry::subKeys(RegistryRoot root, std::string_view k
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
   std::vector<std::string> seen;
-  for (Key* k : impl_->view(root, key))
+  for (const Key* k : impl_->view(root, key).keys)
     for (const auto& [folded, child] : k->children) {
       if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
       seen.push_back(folded);

@@ -1,20 +1,66 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number
-# of seconds on a scratch copy of its corpus: scripts/fuzz.sh [seconds] [target]
+# of seconds on a scratch copy of its corpus, at most three at a time (the
+# machine is shared), then prints one summary line per target: executions and
+# findings. scripts/fuzz.sh [seconds] [target ...]
+# The findings of the last run (crash, sanitizer report, timeout, leak) are
+# kept under build-fuzz/findings/<target>/, its log under build-fuzz/logs/.
+# With VOXA_FUZZ_ERROR_LOG=1 the model targets walk with the error log on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-only="${2:-}"
+shift || true
+jobs="${FUZZ_JOBS:-3}"
 scripts/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZING=ON >/dev/null
+
+names=()
 for source in fuzz/*_fuzz.cpp; do
-  target=$(basename "$source" .cpp)
-  name=${target%_fuzz}
-  [ -n "$only" ] && [ "$only" != "$name" ] && continue
-  cmake --build build-fuzz --target "$target"
-  work="build-fuzz/corpus/$name"
-  mkdir -p "$work"
-  cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
-  echo "== $target for ${seconds}s"
-  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=65536 "$work"
+  name=$(basename "$source" _fuzz.cpp)
+  if [ $# -gt 0 ]; then
+    wanted=false
+    for only in "$@"; do [ "$only" = "$name" ] && wanted=true; done
+    $wanted || continue
+  fi
+  names+=("$name")
 done
+[ ${#names[@]} -gt 0 ] || { echo "No such fuzz target: $*" >&2; exit 1; }
+targets=()
+for name in "${names[@]}"; do targets+=("${name}_fuzz"); done
+cmake --build build-fuzz -j3 --target "${targets[@]}"
+
+# Targets that go through the programs' files work in a scratch folder: in
+# memory where the system has it, so that a file's flush costs nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+run() {
+  local name=$1 work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
+  rm -rf "$findings"
+  mkdir -p "$work" "$findings" build-fuzz/logs
+  cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
+  "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "$work" \
+    >"build-fuzz/logs/$name.log" 2>&1 || true
+}
+
+running=0
+for name in "${names[@]}"; do
+  run "$name" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+
+status=0
+for name in "${names[@]}"; do
+  log="build-fuzz/logs/$name.log"
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
+  found=$(find "build-fuzz/findings/$name" -type f | wc -l)
+  [ "$found" -eq 0 ] || status=1
+  printf '%-16s %12s executions in %ss, %d findings\n' "$name" "${runs:-0}" "$seconds" "$found"
+done
+exit $status

@@ -155,6 +155,46 @@ TEST_F(RegistryTest, MissingOrDamagedHivesAreEmpty) {
   EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "C:\\a.air");
 }
 
+TEST_F(RegistryTest, FindsKeysHoweverTheFileListsThem) {
+  // A hive out of order, with one key in several blocks and spellings, line
+  // ends of every kind, indented key lines, and a damaged key line whose
+  // values go to the key before it.
+  writeFile(folder_ / "prefix/system.reg",
+            "WINE REGISTRY Version 2\r\n"
+            "[Software\\\\Zeta\\\\Inner] 1\r"
+            "\"a\"=\"first\"\r"
+            "\"b\"=dword:00000002\n"
+            "  [Software\\\\Alpha] 1\n"
+            "\"x\"=\"alpha\"\n"
+            "[Software\\\\ZETA\\\\inner\\\\Deep] 1\n"
+            "\"d\"=\"deep\"\n"
+            "[Software\\\\zeta\\\\INNER] 1\n"
+            "\"c\"=\"third\"\n"
+            "\"A\"=\"second\"\n"
+            "[Software\\\\Beta\\\\Cut\n"
+            "\"y\"=\"after a damaged key line\"\n"
+            "\t[Software\\\\Caf\\x00e9] 1\n"
+            "\"e\"=\"escaped\"\n");
+  Registry::reload();
+  const char* inner = "software\\zeta\\inner";
+  EXPECT_EQ(registry().readString(HKLM, inner, "a"), "second");  // the last block wins
+  EXPECT_EQ(registry().readInteger(HKLM, inner, "B"), 2u);
+  EXPECT_EQ(registry().readString(HKLM, inner, "c"), "third");
+  // A later value keeps the place of the first one of its name, and the line
+  // after the damaged key line belongs to the block before it.
+  EXPECT_EQ(registry().valueNames(HKLM, inner), (std::vector<std::string>{"A", "b", "c", "y"}));
+  EXPECT_EQ(registry().subKeys(HKLM, inner), std::vector<std::string>{"Deep"});
+  EXPECT_EQ(registry().readString(HKLM, "Software\\Zeta\\Inner\\deep", "d"), "deep");
+  // A key only on the way to others exists, spelt as the file first spelt it.
+  EXPECT_TRUE(registry().keyExists(HKLM, "SOFTWARE\\ZETA"));
+  EXPECT_EQ(registry().subKeys(HKLM, "Software"), (std::vector<std::string>{"Alpha", "Caf\xE9", "Zeta"}));
+  EXPECT_EQ(registry().readString(HKLM, "Software\\Alpha", "x"), "alpha");
+  EXPECT_EQ(registry().readString(HKLM, inner, "y"), "after a damaged key line");
+  EXPECT_FALSE(registry().keyExists(HKLM, "Software\\Beta"));
+  EXPECT_EQ(registry().readString(HKLM, "Software\\CAF\xC9", "e"), "escaped");
+  EXPECT_EQ(registry().subKeys(HKLM, ""), std::vector<std::string>{"Software"});
+}
+
 TEST_F(RegistryTest, WritesGoToOurOwnFileReadBeforeWinesAndLeaveWinesUntouched) {
   const char* key = "Software\\Carrow\\Tarnwick";
   EXPECT_TRUE(registry().writeString(HKCU, key, "Recent", "C:\\b \"new\".air"));
@@ -185,10 +225,14 @@ TEST_F(RegistryTest, WritesKeepWhatAnotherProgramWroteMeanwhile) {
   // The other program, started earlier, writes its own key after ours.
   const std::string ours = readFile(folder_ / "config/registry.reg");
   writeFile(folder_ / "config/registry.reg",
-            ours + "\n[HKEY_CURRENT_USER\\\\Software\\\\Carrow\\\\Tarnwick] 1\n\"Count\"=dword:00000003\n");
+            ours + "\n[HKEY_CURRENT_USER\\\\Software\\\\Carrow\\\\Tarnwick] 1\n\"Count\"=dword:00000003\n"
+                   "\"Blob\"=hex:01,02\n");
   EXPECT_TRUE(registry().writeString(HKCU, "Software\\Voxa", "b", "2"));
   Registry::reload();
   EXPECT_EQ(registry().readInteger(HKCU, "Software\\Carrow\\Tarnwick", "Count"), 3u);
+  // A value of a type the programs do not read stays that type.
+  EXPECT_FALSE(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Blob"));
+  EXPECT_NE(readFile(folder_ / "config/registry.reg").find("\n\"Blob\"=hex:01,02\n"), std::string::npos);
   EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "a"), "1");
   EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "b"), "2");
 }

@@ -15,15 +15,12 @@
 #include <regex>
 #include <stdexcept>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 #include "platform/busy_cursor.h"
 #include "platform/error_box.h"
 #include "platform/jpeg_image.h"
 #include "platform/message_box_qt.h"
 #include "platform/text_printer.h"
+#include "samples/generator/jpeg_writer.h"
 #include "tests/support/test_support.h"
 
 using namespace platform;
@@ -207,40 +204,14 @@ TEST(TextPrinterTest, ScriptedPrinterStandsInForTheDialog) {
 
 // A JPEG made with libjpeg's own compressor: left half red, right half blue.
 std::string makeJpeg(int width, int height, int components) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width * components));
-  while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) {
-      unsigned char* p = row.data() + x * components;
-      if (components == 1) {
-        p[0] = x < width / 2 ? 40 : 220;
-      } else {
-        p[0] = x < width / 2 ? 255 : 0;
-        p[1] = 0;
-        p[2] = x < width / 2 ? 0 : 255;
-      }
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  return samples::compressJpeg(
+      width, height, components,
+      [&](int x, int, int channel) -> unsigned char {
+        const bool left = x < width / 2;
+        if (components == 1) return left ? 40 : 220;
+        return channel == 0 ? (left ? 255 : 0) : channel == 2 ? (left ? 0 : 255) : 0;
+      },
+      {.quality = 95});
 }
 
 TEST(JpegImageTest, DecodesColourAndGreyPictures) {
@@ -269,11 +240,16 @@ TEST(JpegImageTest, DamagedDataGivesANullImage) {
   const size_t sof = hugeHeader.find("\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
   hugeHeader.replace(sof + 5, 4, "\xFF\xFF\xFF\xFF");
+  // 8000 by 5900 pixels declared in front of the data of 64 by 64.
+  std::string manyPixels = good;
+  manyPixels.replace(sof + 5, 4, "\x17\x0C\x1F\x40");
+  // The data cut short, and the end-of-image marker put after it.
+  const std::string cutData = good.substr(0, good.size() / 2) + "\xFF\xD9";
   std::string flipped = good;
   for (size_t i = good.size() / 2; i < good.size() - 2; i += 7) flipped[i] = static_cast<char>(~flipped[i]);
   const std::vector<std::string> damaged = {
       "", "\xFF\xD8", "not a picture at all", good.substr(0, good.size() / 2),
-      good.substr(0, 300), hugeHeader,
+      good.substr(0, 300), hugeHeader, manyPixels, cutData,
   };
   for (const auto& bytes : damaged) EXPECT_TRUE(decodeJpeg(bytes).isNull()) << bytes.size();
   decodeJpeg(flipped);  // may decode to noise; must not crash

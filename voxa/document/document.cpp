@@ -164,37 +164,6 @@ RECPAYLOAD NewPayloadPointRecord(int n) {
 
 RECPAYLD NewPayloadRecord() { return RECPAYLD{}; }
 
-void NewBOX(DocumentWindows& windows) {
-  const int n = static_cast<int>(DataBOXES.size());
-  DataBOXES.push_back(NewBoxRecord(n));
-  DataBOXMAPS.emplace_back();
-  const std::string tab = std::to_string(n);
-  windows.addTab(TabList::BOX, tab);
-  windows.addTab(TabList::BOXNO, tab);
-  windows.setTabIndex(TabList::BOX, n);
-  windows.runChange(TabList::BOX);
-}
-
-void NewBOXMAP(DocumentWindows& windows) {
-  const int p = windows.tabIndex(TabList::BOX);
-  if (p < 0 || static_cast<size_t>(p) >= DataBOXMAPS.size()) return;
-  auto& maps = DataBOXMAPS[static_cast<size_t>(p)];
-  maps.push_back(NewBoxMapRecord());
-  windows.clearTabs(TabList::BOXMAP);
-  for (size_t j = 0; j < maps.size(); ++j) windows.addTab(TabList::BOXMAP, std::to_string(j));
-  windows.setTabIndex(TabList::BOXMAP, static_cast<int>(maps.size()) - 1);
-  windows.runChange(TabList::BOXMAP);
-}
-
-void NewPLNAME(DocumentWindows& windows) {
-  const int n = static_cast<int>(DataPLNAMES.size());
-  DataPLNAMES.push_back(NewPayloadPointRecord(n));
-  DataPAYLOADS.emplace_back();
-  windows.addTab(TabList::PLPOINT, std::to_string(n));
-  windows.setTabIndex(TabList::PLPOINT, n);
-  windows.runChange(TabList::PLPOINT);
-}
-
 std::vector<std::string> NewCommentLines() {
   const std::time_t now = std::time(nullptr);
   return {"; Created or Modified by Voxa.",

@@ -12,6 +12,7 @@
 // shown one, every command that changes a table, a drag in the Blue Print, the
 // scale dialog); never set it for showing an entry. The reader, the writer,
 // New and start-up clear it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@
 #include "voxa/document/document_windows.h"
 
 namespace voxa {
+
+// Whether a tab index names an entry of a table of `size` entries; every
+// command and handler tests this before touching a table.
+inline bool NamesEntry(int index, size_t size) {
+  return index >= 0 && static_cast<size_t>(index) < size;
+}
 
 // "no part" in every part-number field.
 constexpr int32_t NoPart = -99;
@@ -165,9 +172,9 @@ THardPointRec NewHardPointRecord();
 RECPAYLOAD NewPayloadPointRecord(int n);
 RECPAYLD NewPayloadRecord();
 
-// The New commands the reader runs (data and tabs, then the show handler);
-// the main window's actions ActionNewBOX, ActionNewBOXMAP and ActionNewPLNAME
-// call these too.
+// The New commands the reader runs (data and tabs, then the show handler,
+// without the Blue Print redraw of the main window's commands, which are
+// NewEntry in section_commands.h).
 // Appends a default box with an empty map list, its tab in BOX and BOXNO,
 // selects it and runs the BOX change handler.
 void NewBOX(DocumentWindows& windows);

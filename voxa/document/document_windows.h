@@ -22,6 +22,16 @@ enum class TabList {
   PAYLOAD,     // TFormPAYLOAD.TabControlPAYLOAD
 };
 
+// The string-list window's tabs (TFormSTRLIST.TabControlSTRLIST).
+enum class StringListTab { BOX = 0, SYSTEM = 1, PAYLOAD = 2 };
+
+// The position edits the Mirror command writes through, as a user would type.
+enum class PositionEdit {
+  BOX_LR1,  // TFormBOX.EditLR1
+  BOX_LR2,  // TFormBOX.EditLR2
+  HP_LR,    // TFormHP.EditLR
+};
+
 class DocumentWindows {
  public:
   virtual ~DocumentWindows() = default;
@@ -40,8 +50,13 @@ class DocumentWindows {
   // again after the document replaced them.
   virtual void showComments() = 0;
   virtual void showMisc() = 0;
-  // TFormSTRLIST: select tab 0 of TabControlSTRLIST and click ButtonRefresh.
-  virtual void refreshStringList() = 0;
+  // TFormSTRLIST: select the tab of TabControlSTRLIST and click ButtonRefresh.
+  virtual void refreshStringList(StringListTab tab) = 0;
+  // Sets the edit's text; its change handler stores the value into the
+  // current entry (0 when the text is no real) and redraws the Blue Print.
+  virtual void setEditText(PositionEdit edit, const std::string& text) = 0;
+  // The Blue Print's redraw (TFormBP.FormResize).
+  virtual void redrawBluePrint() = 0;
 
   // Main window: caption, and the file names and folders of its dialogs.
   virtual void setMainCaption(const std::string& caption) = 0;

@@ -441,7 +441,7 @@ void ReadDPFile(const std::string& path, DocumentWindows& windows) {
     windows.setSaveFileName("");
     throw;
   }
-  windows.refreshStringList();
+  windows.refreshStringList(StringListTab::BOX);
   windows.setSaveFileName(path);
   RunShowHandlers(windows);
   windows.fillComboBoxHP();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOXNO.h"
 #include "voxa/windows/FormSTRLIST.h"
@@ -93,7 +94,8 @@ TFormBOX::TFormBOX(QMdiArea* area) {
                               {"PMenu_MoveBOXF", "ActionMoveBOX_F"},
                               {"PMenu_MoveBOXB", "ActionMoveBOX_B"},
                               {"PMenu_MirrorBOX", "ActionMirrorBOX"}},
-                             {TabControlBOX}, "PMenu_PasteBOX", [] { return !ClipBOXEmpty(); });
+                             {TabControlBOX}, "PMenu_PasteBOX",
+                             [] { return PasteEnabled(Section::BOX); });
   PopupMenuBOXMAP = CreatePopup(this, "PopupMenuBOXMAP",
                                 {{"PMenu_CopyBOXMAP", "ActionCopyBOXMAP"},
                                  {"PMenu_CutBOXMAP", "ActionCutBOXMAP"},
@@ -101,7 +103,7 @@ TFormBOX::TFormBOX(QMdiArea* area) {
                                  {"PMenu_MoveBOXMAPF", "ActionMoveBOXMAP_F"},
                                  {"PMenu_MoveBOXMAPB", "ActionMoveBOXMAP_B"}},
                                 {TabControlBOXMAP}, "PMenu_PasteBOXMAP",
-                                [] { return !ClipBOXMAPS.empty(); });
+                                [] { return PasteEnabled(Section::BOXMAP); });
 
   KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinBOX]);

@@ -1,5 +1,6 @@
 #include "voxa/windows/FormBOXNO.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 
 #include "voxa/document/settings_file.h"
@@ -19,9 +20,15 @@ TFormBOXNO::TFormBOXNO(QMdiArea* area) {
   numbers_ = boxes.area;
   Label1 = numbers_.none;
 
-  // Ten to a row, in reading order.
+  // Ten to a row, in reading order; numbers right-aligned in three
+  // characters line up in a fixed-pitch font.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(numbers_.fields->font().pointSize());
+  numbers_.fields->setFont(fixed);
   FieldGrid grid(numbers_.fields, false);
-  grid.grid()->setHorizontalSpacing(0);  // ten to a row in the designed width
+  // Ten to a row and twelve rows in the designed size.
+  grid.grid()->setHorizontalSpacing(0);
+  grid.grid()->setVerticalSpacing(0);
   for (int n = 1; n <= BoxNumberCount; ++n) {
     const QByteArray name = "CheckBox" + QByteArray::number(n);
     platform::CheckBox* box =

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/document/text_helpers.h"
 #include "voxa/windows/FormSYSTEM.h"
@@ -194,14 +195,15 @@ TFormGUN::TFormGUN(QMdiArea* area) {
                                      {"PMenu_MoveGUNSTATIONF", "ActionMoveGUNSTATION_F"},
                                      {"PMenu_MoveGUNSTATIONB", "ActionMoveGUNSTATION_B"}},
                                     {TabControlGUNSTATION}, "PMenu_PasteGUNSTATION",
-                                    [] { return !ClipGUNSTATIONEmpty(); });
+                                    [] { return PasteEnabled(Section::GUNSTATION); });
   PopupMenuGUN = CreatePopup(this, "PopupMenuGUN",
                              {{"Armaments1", "EditArm"},
                               {nullptr, nullptr},
                               {"PMenu_CopyGUN", "ActionCopyGUN"},
                               {"PMenu_CutGUN", "ActionCutGUN"},
                               {"PMenu_PasteGUN", "ActionPasteGUN"}},
-                             {TabControlGUN}, "PMenu_PasteGUN", [] { return !ClipGUNS.empty(); });
+                             {TabControlGUN}, "PMenu_PasteGUN",
+                             [] { return PasteEnabled(Section::GUN); });
 
   KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinGUN]);

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/child_window.h"
 #include "voxa/windows/forms.h"
@@ -43,7 +44,7 @@ TFormHP::TFormHP(QMdiArea* area) {
                              {"PMenu_MoveHPF", "ActionMoveHP_F"},
                              {"PMenu_MoveHPB", "ActionMoveHP_B"},
                              {"PMenu_MirrorHP", "ActionMirrorHP"}},
-                            {body}, "PMenu_PasteHP", [] { return !ClipHPEmpty(); });
+                            {body}, "PMenu_PasteHP", [] { return PasteEnabled(Section::HP); });
 
   KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinHARDPOINT]);

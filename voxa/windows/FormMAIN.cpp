@@ -31,6 +31,7 @@
 #include "voxa/document/model_reader.h"
 #include "voxa/document/number_text.h"
 #include "voxa/document/scrape_points.h"
+#include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormARM.h"
 #include "voxa/windows/FormBOX.h"
@@ -66,12 +67,6 @@ TFormMISC* FormMISC = nullptr;
 TFormBOXNO* FormBOXNO = nullptr;
 
 namespace {
-
-size_t TotalBoxMaps() {
-  size_t total = 0;
-  for (const auto& maps : DataBOXMAPS) total += maps.size();
-  return total;
-}
 
 std::string upperExtension(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
@@ -188,47 +183,52 @@ void TFormMAIN::CreateActions() {
   };
   for (const Def& def : defs) add(def.name, def.caption, def.hint, def.handler);
 
-  // The section commands, run by the section windows' buttons and popup menus.
+  // The section commands, run by the section windows' buttons and popup
+  // menus. Each handler runs the document's operation, which brings the
+  // windows in step; a command that changed a table marks the document
+  // changed (Copy never does).
+  using S = Section;
+  const char* const sectionNames[] = {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION",
+                                      "GUN", "HP",     "PLPOINT", "PAYLOAD"};
   struct Family {
     const char* prefix;
+    const char* suffix;
+    bool plname;  // payload points are "PLNAME" in the names of New and Move
     const char* caption;
     const char* hint;
-    std::vector<const char*> sections;
+    std::vector<S> sections;
+    std::function<bool(S)> run;
   };
+  const std::vector<S> all = {S::BOX, S::BOXMAP, S::SYSTEM, S::EFFECT, S::GUNSTATION,
+                              S::GUN, S::HP,     S::PLPOINT, S::PAYLOAD};
+  const std::vector<S> moved = {S::BOX, S::BOXMAP, S::SYSTEM, S::GUNSTATION, S::HP, S::PLPOINT};
   const std::vector<Family> families = {
-      {"ActionNew", "Add", "",
-       {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION", "GUN", "HP", "PLNAME", "PAYLOAD"}},
-      {"ActionDel", "Del", "",
-       {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION", "GUN", "HP", "PLPOINT", "PAYLOAD"}},
-      {"ActionCopy", "Copy", "",
-       {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION", "GUN", "HP", "PLPOINT", "PAYLOAD"}},
-      {"ActionCut", "Cut", "",
-       {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION", "GUN", "HP", "PLPOINT", "PAYLOAD"}},
-      {"ActionPaste", "Paste", "",
-       {"BOX", "BOXMAP", "SYSTEM", "EFFECT", "GUNSTATION", "GUN", "HP", "PLPOINT", "PAYLOAD"}},
-      {"ActionMove", "Move <", "Move Forward",
-       {"BOX_F", "BOXMAP_F", "SYSTEM_F", "GUNSTATION_F", "HP_F", "PLNAME_F"}},
-      {"ActionMove", "Move >", "Move Backward",
-       {"BOX_B", "BOXMAP_B", "SYSTEM_B", "GUNSTATION_B", "HP_B", "PLNAME_B"}},
-      {"ActionMirror", "Mirror", "Mirror", {"BOX", "HP"}},
-  };
-  const std::map<QString, std::function<void()>> handlers = {
-      // Run by the user, these change the document (the reader runs the
-      // same operations without marking it).
-      {"ActionNewBOX", [this] { NewBOX(*this); DPChanged = true; }},
-      {"ActionNewBOXMAP", [this] {
-         const size_t before = TotalBoxMaps();
-         NewBOXMAP(*this);
-         if (TotalBoxMaps() != before) DPChanged = true;
+      {"ActionNew", "", true, "Add", "", all, [this](S s) { return NewEntry(s, *this); }},
+      {"ActionDel", "", false, "Del", "", all, [this](S s) { return DeleteEntry(s, *this); }},
+      {"ActionCopy", "", false, "Copy", "", all,
+       [this](S s) {
+         CopyEntry(s, *this);
+         return false;
        }},
-      {"ActionNewPLNAME", [this] { NewPLNAME(*this); DPChanged = true; }},
+      {"ActionCut", "", false, "Cut", "", all, [this](S s) { return CutEntry(s, *this); }},
+      {"ActionPaste", "", false, "Paste", "", all, [this](S s) { return PasteEntry(s, *this); }},
+      {"ActionMove", "_F", true, "Move <", "Move Forward", moved,
+       [this](S s) { return MoveEntry(s, MoveWay::Forward, *this); }},
+      {"ActionMove", "_B", true, "Move >", "Move Backward", moved,
+       [this](S s) { return MoveEntry(s, MoveWay::Backward, *this); }},
+      {"ActionMirror", "", false, "Mirror", "Mirror", {S::BOX, S::HP},
+       [this](S s) { return MirrorEntry(s, *this); }},
   };
   for (const Family& family : families) {
-    for (const char* section : family.sections) {
-      const QString name = QString::fromLatin1(family.prefix) + QString::fromLatin1(section);
-      const auto handler = handlers.find(name);
-      add(name, family.caption, family.hint,
-          handler != handlers.end() ? handler->second : std::function<void()>());
+    for (const S section : family.sections) {
+      const char* part = family.plname && section == S::PLPOINT
+                             ? "PLNAME"
+                             : sectionNames[static_cast<size_t>(section)];
+      const QString name = QString::fromLatin1(family.prefix) + QString::fromLatin1(part) +
+                           QString::fromLatin1(family.suffix);
+      add(name, family.caption, family.hint, [run = family.run, section] {
+        if (run(section)) DPChanged = true;
+      });
     }
   }
 }
@@ -697,9 +697,20 @@ void TFormMAIN::showMisc() {
   if (FormMISC) FormMISC->ShowLines();
 }
 
-void TFormMAIN::refreshStringList() {
-  if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabBOX);
+void TFormMAIN::refreshStringList(StringListTab tab) {
+  if (FormSTRLIST) FormSTRLIST->ShowList(static_cast<TFormSTRLIST::Tab>(tab));
 }
+
+void TFormMAIN::setEditText(PositionEdit edit, const std::string& text) {
+  // The edit's own change handler stores the value and redraws.
+  switch (edit) {
+    case PositionEdit::BOX_LR1: if (FormBOX) FormBOX->EditLR1->setCodeText(text); break;
+    case PositionEdit::BOX_LR2: if (FormBOX) FormBOX->EditLR2->setCodeText(text); break;
+    case PositionEdit::HP_LR: if (FormHP) FormHP->EditLR->setCodeText(text); break;
+  }
+}
+
+void TFormMAIN::redrawBluePrint() { RedrawBluePrint(); }
 
 void TFormMAIN::setMainCaption(const std::string& caption) { setWindowTitle(PathForScreen(caption)); }
 

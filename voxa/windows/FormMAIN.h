@@ -92,7 +92,9 @@ class TFormMAIN : public QMainWindow, public DocumentWindows {
   void fillComboBoxHP() override;
   void showComments() override;
   void showMisc() override;
-  void refreshStringList() override;
+  void refreshStringList(StringListTab tab) override;
+  void setEditText(PositionEdit edit, const std::string& text) override;
+  void redrawBluePrint() override;
   void setMainCaption(const std::string& caption) override;
   void setBluePrintCaption(const std::string& caption) override;
   void setOpenFileName(const std::string& path) override;

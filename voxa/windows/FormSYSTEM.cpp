@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/convert.h"
+#include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/document/text_helpers.h"
 #include "voxa/windows/FormSTRLIST.h"
@@ -119,13 +120,13 @@ TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
                                  {"PMenu_MoveSYSTEMF", "ActionMoveSYSTEM_F"},
                                  {"PMenu_MoveSYSTEMB", "ActionMoveSYSTEM_B"}},
                                 {TabControlSTRING}, "PMenu_PasteSYSTEM",
-                                [] { return !ClipSYSTEMEmpty(); });
+                                [] { return PasteEnabled(Section::SYSTEM); });
   PopupMenuEFFECT = CreatePopup(this, "PopupMenuEFFECT",
                                 {{"PMenu_CopyEFFECT", "ActionCopyEFFECT"},
                                  {"PMenu_CutEFFECT", "ActionCutEFFECT"},
                                  {"PMenu_PasteEFFECT", "ActionPasteEFFECT"}},
                                 {TabControlEFFECT}, "PMenu_PasteEFFECT",
-                                [] { return !ClipEFFECTS.empty(); });
+                                [] { return PasteEnabled(Section::EFFECT); });
 
   KeepFieldsWhole(this);
   ApplyChildLayout(this, WinLayouts[WinSYSTEM]);

@@ -15,6 +15,7 @@
 
 #include "platform/controls/edit.h"
 #include "platform/error_box.h"
+#include "voxa/document/document.h"  // NamesEntry
 
 class QGridLayout;
 class QMenu;
@@ -65,11 +66,6 @@ void FillSubTabs(platform::TabControl* tabs, const std::vector<std::vector<Rec>>
   FillSubTabs(tabs, i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)].size() : 0);
 }
 
-// Whether a tab index names an entry of a table of `size` entries; every
-// handler tests this before touching a table.
-inline bool NamesEntry(int index, size_t size) {
-  return index >= 0 && static_cast<size_t>(index) < size;
-}
 // The tab index of a tab control; -1 for none.
 int TabIndexOf(const platform::TabControl* tabs);
 

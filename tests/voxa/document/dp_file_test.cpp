@@ -466,7 +466,7 @@ TEST_F(DpFile, LoadCallsTheWindowsInOrder) {
       "clearTabs PLPOINT", "clearTabs PAYLOAD", "clearScrapePoints", "clearWireframe",
       "showComments", "addTab BOX 0", "addTab BOXNO 0", "setTabIndex BOX 0",
       "clearTabs BOXMAP", "addTab BOXMAP 0", "setTabIndex BOXMAP 0", "runChange BOXMAP",
-      "addTab HP 0", "showMisc", "refreshStringList", "setSaveFileName " + path,
+      "addTab HP 0", "showMisc", "refreshStringList BOX", "setSaveFileName " + path,
       "runChange BOX", "runChange STRING", "runChange GUNSTATION", "runChange HP",
       "runChange PLPOINT", "fillComboBoxHP", "setMainCaption Voxa   [" + path + "]",
       "readScrapePoints " + path, "readModel " + path, "alignDialogFolders"};

@@ -28,13 +28,26 @@ class RecordingWindows : public voxa::HeadlessWindows {
     HeadlessWindows::setTabIndex(list, i);
     calls.push_back(std::string("setTabIndex ") + listName(list) + " " + std::to_string(i));
   }
+  // With showHandlers the tab lists follow as the windows' show handlers
+  // would have them (HeadlessWindows); the call is recorded either way.
   void runChange(voxa::TabList list) override {
+    if (showHandlers) HeadlessWindows::runChange(list);
     calls.push_back(std::string("runChange ") + listName(list));
   }
   void fillComboBoxHP() override { calls.push_back("fillComboBoxHP"); }
   void showComments() override { calls.push_back("showComments"); }
   void showMisc() override { calls.push_back("showMisc"); }
-  void refreshStringList() override { calls.push_back("refreshStringList"); }
+  void refreshStringList(voxa::StringListTab tab) override {
+    HeadlessWindows::refreshStringList(tab);
+    static const char* const tabs[] = {"BOX", "SYSTEM", "PAYLOAD"};
+    calls.push_back(std::string("refreshStringList ") + tabs[static_cast<size_t>(tab)]);
+  }
+  void setEditText(voxa::PositionEdit edit, const std::string& text) override {
+    HeadlessWindows::setEditText(edit, text);
+    static const char* const edits[] = {"EditLR1", "EditLR2", "EditLR"};
+    calls.push_back(std::string("setEditText ") + edits[static_cast<size_t>(edit)] + " " + text);
+  }
+  void redrawBluePrint() override { calls.push_back("redrawBluePrint"); }
   void setMainCaption(const std::string& caption) override {
     HeadlessWindows::setMainCaption(caption);
     calls.push_back("setMainCaption " + caption);
@@ -68,6 +81,7 @@ class RecordingWindows : public voxa::HeadlessWindows {
   }
 
   std::vector<std::string> calls;
+  bool showHandlers = false;
 };
 
 }  // namespace voxa_test

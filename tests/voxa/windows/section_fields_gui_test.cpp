@@ -17,6 +17,7 @@
 #include "voxa/document/document.h"
 #include "voxa/document/dp_file.h"
 #include "voxa/document/headless_windows.h"
+#include "voxa/document/number_text.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
@@ -396,6 +397,8 @@ TEST_F(SectionFieldsTest, GunValuesFromTheFileStayAsTheyAre) {
   EXPECT_EQ(gun->SpinEditSTRNO->editText(), "1500");
   EXPECT_EQ(gun->ComboBoxSTRING->itemIndex(), gun->ComboBoxSTRING->count() - 1) << "the empty item";
   EXPECT_EQ(gun->ComboBoxTRIG->itemIndex(), -1);
+  emit gun->aboutToActivate();  // FormActivate refills the parts alike
+  EXPECT_EQ(gun->ComboBoxSTRING->itemIndex(), gun->ComboBoxSTRING->count() - 1);
   QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
   QApplication::sendEvent(gun->SpinEditSTRNO, &in);
   QApplication::sendEvent(gun->SpinEditSTRNO, &out);
@@ -598,6 +601,86 @@ TEST_F(SectionFieldsTest, HintsAndDesignedSizes) {
     size.window->showNormal();
     EXPECT_EQ(size.window->widget()->size(), size.client) << size.window->objectName().toStdString();
   }
+}
+
+// Each edit writes its own field of the current entry.
+TEST_F(SectionFieldsTest, EveryEditWritesItsOwnField) {
+  // In this order, as showing one selects the next one's entry.
+  select(FormGUN->TabControlGUNSTATION, 0, [] { FormGUN->TabControlGUNSTATIONChange(); });
+  select(FormPAYLOAD->TabControlPLPOINT, 0, [] { FormPAYLOAD->TabControlPLPOINTChange(); });
+  select(FormHP->TabControlHP, 0, [] { FormHP->TabControlHPChange(); });
+  selectBox(0);
+  FormSYSTEM->ShowPart(0);
+  using voxa::DataBOXES, voxa::DataBOXMAPS, voxa::DataSYSTEMS, voxa::DataEFFECTS,
+      voxa::DataGUNSTATIONS, voxa::DataGUNS, voxa::DataHARDPOINTS, voxa::DataPLNAMES,
+      voxa::DataPAYLOADS;
+  struct Case {
+    platform::Edit* edit;
+    const char* typed;
+    std::function<std::string()> field;  // as text, to compare with what was typed
+  };
+  auto real = [](const double& x) { return [&x] { return voxa::RealToText(x); }; };
+  auto whole = [](const int32_t& x) { return [&x] { return std::to_string(x); }; };
+  auto text = [](const std::string& x) { return [&x] { return x; }; };
+  const auto& st = DataGUNSTATIONS[0];
+  const auto& gn = DataGUNS[0][0];
+  const std::vector<Case> cases = {
+      {FormBOX->EditNAME, "Z", text(DataBOXES[0].Name)},
+      {FormBOX->EditLR1, "7.25", real(DataBOXES[0].LR1)},
+      {FormBOX->EditUL1, "7.5", real(DataBOXES[0].UL1)},
+      {FormBOX->EditFA1, "7.75", real(DataBOXES[0].FA1)},
+      {FormBOX->EditLR2, "8.25", real(DataBOXES[0].LR2)},
+      {FormBOX->EditUL2, "8.5", real(DataBOXES[0].UL2)},
+      {FormBOX->EditFA2, "8.75", real(DataBOXES[0].FA2)},
+      {FormBOX->EditPCT, "12", whole(DataBOXMAPS[0][0].Ratio)},
+      {FormSYSTEM->EditNAME, "Y", text(DataSYSTEMS[0].Name)},
+      {FormSYSTEM->EditDP, "13", whole(DataSYSTEMS[0].LifePoint)},
+      {FormSYSTEM->EditLR, "1.25", real(DataSYSTEMS[0].LR)},
+      {FormSYSTEM->EditUL, "1.5", real(DataSYSTEMS[0].UL)},
+      {FormSYSTEM->EditFA, "1.75", real(DataSYSTEMS[0].FA)},
+      {FormSYSTEM->EditPCT, "14", whole(DataEFFECTS[0][0].Ratio)},
+      {FormSYSTEM->EditPAR1, "15", whole(DataEFFECTS[0][0].Par1)},
+      {FormSYSTEM->EditPAR2, "16", whole(DataEFFECTS[0][0].Par2)},
+      {FormGUN->EditTURN, "0.125", real(st.Round)},
+      {FormGUN->EditSPEED, "901", real(st.Speed)},
+      {FormGUN->EditTRACE, "2.25", real(st.Trace)},
+      {FormGUN->EditFLUSH, "0.5", real(st.Flush)},
+      {FormGUN->EditRANGE, "17", whole(st.Range)},
+      {FormGUN->EditTRCR, "18", whole(st.Tracer)},
+      {FormGUN->EditDICE, "3d6", text(st.Dice)},
+      {FormGUN->EditLR, "2.125", real(st.LR)},
+      {FormGUN->EditUL, "2.375", real(st.UL)},
+      {FormGUN->EditFA, "2.625", real(st.FA)},
+      {FormGUN->EditPITCH, "3.125", real(st.Pitch)},
+      {FormGUN->EditBANK, "3.375", real(st.Bank)},
+      {FormGUN->EditHOL, "3.625", real(st.Heading)},
+      {FormGUN->EditLEFT, "4.125", real(st.Left)},
+      {FormGUN->EditRIGHT, "4.375", real(st.Right)},
+      {FormGUN->EditUP, "4.625", real(st.Up)},
+      {FormGUN->EditDN, "4.875", real(st.Down)},
+      {FormGUN->EditWEIGHT, "5.125", real(st.Weight)},
+      {FormGUN->EditMAX, "19", whole(gn.MaxAmmo)},
+      {FormGUN->EditBUL, "20", whole(gn.DefaultAmmo)},
+      {FormGUN->EditLR1, "5.25", real(gn.LR)},
+      {FormGUN->EditUL1, "5.5", real(gn.UL)},
+      {FormGUN->EditFA1, "5.75", real(gn.FA)},
+      {FormGUN->EditPITCH1, "6.25", real(gn.Pitch)},
+      {FormGUN->EditHOL1, "6.5", real(gn.Heading)},
+      {FormHP->EditLR, "9.25", real(DataHARDPOINTS[0].LR)},
+      {FormHP->EditUL, "9.5", real(DataHARDPOINTS[0].UL)},
+      {FormHP->EditFA, "9.75", real(DataHARDPOINTS[0].FA)},
+      {FormPAYLOAD->EditPLNAME, "X", text(DataPLNAMES[0].Name)},
+      {FormPAYLOAD->EditPAR1, "21", whole(DataPAYLOADS[0][0].Par1)},
+      {FormPAYLOAD->EditPAR2, "22", whole(DataPAYLOADS[0][0].Par2)},
+  };
+  for (const Case& c : cases) type(c.edit, c.typed);
+  // Checked after all were typed: an edit bound to another's field shows here.
+  for (const Case& c : cases) EXPECT_EQ(c.field(), c.typed) << c.edit->objectName().toStdString();
+  // A fraction in a whole-number field stores 0; a payload parameter of 12, 12.
+  type(FormPAYLOAD->EditPAR1, "1.5");
+  EXPECT_EQ(DataPAYLOADS[0][0].Par1, 0);
+  type(FormPAYLOAD->EditPAR1, "12");
+  EXPECT_EQ(DataPAYLOADS[0][0].Par1, 12);
 }
 
 }  // namespace

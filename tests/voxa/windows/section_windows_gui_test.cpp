@@ -182,7 +182,7 @@ TEST_F(FrameTest, ShowingALoadedProfileDoesNotMarkItChanged) {
   }
   main().showComments();
   main().showMisc();
-  main().refreshStringList();
+  main().refreshStringList(voxa::StringListTab::BOX);
   EXPECT_FALSE(voxa::DPChanged);
 
   ASSERT_FALSE(voxa::RemLines.empty());
