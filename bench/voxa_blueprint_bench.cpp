@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,14 +19,17 @@
 #include <random>
 #include <string>
 
+#include "platform/controls/modal_dialog.h"
 #include "platform/messages.h"
 #include "platform/program_folder.h"
 #include "platform/registry.h"
 #include "voxa/document/document.h"
 #include "voxa/document/dp_file.h"
 #include "voxa/document/model_data.h"
+#include "voxa/document/number_text.h"
 #include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormMAIN.h"
+#include "voxa/windows/FormSCALE.h"
 #include "voxa/windows/blueprint_render.h"
 #include "voxa/windows/forms.h"
 #include "voxa/windows/startup.h"
@@ -167,13 +171,15 @@ void BM_RendersPerAction(benchmark::State& bench) {
       QApplication::sendEvent(handle, &press);
       QApplication::sendEvent(handle, &up);
     });
-    // As the Scale dialog's OK: every table scaled, the current entries'
-    // fields shown again (each field's store redraws), the view rendered.
+    // The Scale dialog's OK: every table scaled, the current entries' fields
+    // shown again (each field's store redraws), the view rendered.
     scale = rendersDuring([&] {
-      for (voxa::RECBOX& box : voxa::DataBOXES) box.LR1 *= 1.5, box.LR2 *= 1.5;
-      for (voxa::TabList list : {voxa::TabList::BOX, voxa::TabList::GUNSTATION, voxa::TabList::HP})
-        voxa::FormMAIN->runChange(list);
-      voxa::FormBP->RenderCurrentView();
+      platform::ScriptedDialogs dialogs;
+      dialogs.then<voxa::TFormSCALE>("FormSCALE", [](voxa::TFormSCALE& dialog) {
+        voxa::ShowFactorText(dialog.MaskEditSCALE, voxa::RealToText(1.5));
+        dialog.ButtonOK->click();
+      });
+      voxa::FormMAIN->EditScaleClick();
     });
   }
   bench.counters["renders_per_profile_load"] = load;

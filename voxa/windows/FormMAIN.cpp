@@ -33,6 +33,7 @@
 #include "voxa/document/scrape_points.h"
 #include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
+#include "voxa/windows/FormARM.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
 #include "voxa/windows/FormBP.h"
@@ -43,9 +44,11 @@
 #include "voxa/windows/FormPAYLOAD.h"
 #include "voxa/windows/FormPolyNo.h"
 #include "voxa/windows/FormREM.h"
+#include "voxa/windows/FormSCALE.h"
 #include "voxa/windows/FormSCRPNT.h"
 #include "voxa/windows/FormSTRLIST.h"
 #include "voxa/windows/FormSYSTEM.h"
+#include "voxa/windows/FormVER.h"
 #include "voxa/windows/forms.h"
 #include "voxa/windows/window_layout.h"
 
@@ -167,7 +170,7 @@ void TFormMAIN::CreateActions() {
        [this] { ActionSAVEExecute(); }},
       {"ActionEXIT", "Exit (&X)", "Exit| End Voxa", [this] { ActionEXITExecute(); }},
       {"ActionShowSTRING", "String List", "", [this] { ActionShowSTRINGExecute(); }},
-      {"ActionAddARM", "Add", "", {}},
+      {"ActionAddARM", "Add", "", [this] { ActionAddARMExecute(); }},
   };
   auto add = [this](const QString& name, const QString& caption, const QString& hint,
                     std::function<void()> handler) {
@@ -277,9 +280,11 @@ void TFormMAIN::CreateMenus() {
 
   Edit1 = MainMenu1->addMenu("&Edit");
   Edit1->setObjectName("Edit1");
-  menuItem(Edit1, "EditArm", "Armaments", "Armament| You may select weapons from a weapons table", {});
+  menuItem(Edit1, "EditArm", "Armaments", "Armament| You may select weapons from a weapons table",
+           [this] { EditArmClick(); });
   menuItem(Edit1, "EditScale", "Scale",
-           "Change Scale|Change BOX size and GUNS positions according to a SCALE", {});
+           "Change Scale|Change BOX size and GUNS positions according to a SCALE",
+           [this] { EditScaleClick(); });
 
   Show1 = MainMenu1->addMenu("&Show");
   Show1->setObjectName("Show1");
@@ -319,7 +324,7 @@ void TFormMAIN::CreateMenus() {
 
   Help1 = MainMenu1->addMenu("&Help");
   Help1->setObjectName("Help1");
-  menuItem(Help1, "Version1", "Version", {}, {});
+  menuItem(Help1, "Version1", "Version", {}, [this] { Version1Click(); });
 }
 
 QAction* TFormMAIN::action(const QString& name) const {
@@ -487,6 +492,13 @@ void TFormMAIN::MenuHistClick(int k) {
     platform::ShowMessage("File not found.");
   }
 }
+
+// ---------------------------------------------------------------- dialogs
+
+void TFormMAIN::EditArmClick() { RunArmamentsDialog(this); }
+void TFormMAIN::ActionAddARMExecute() { AddArmament(this); }
+void TFormMAIN::EditScaleClick() { RunScaleDialog(this); }
+void TFormMAIN::Version1Click() { RunVersionDialog(this); }
 
 // ---------------------------------------------------------------- closing
 

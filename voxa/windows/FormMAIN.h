@@ -65,6 +65,11 @@ class TFormMAIN : public QMainWindow, public DocumentWindows {
   // Show menu: each toggles its check mark and redraws the Blue Print.
   void ShowSCRAPEClick();
   void ShowPOLYClick();
+  // Edit and Help menus, and the Armaments dialog's Add.
+  void EditArmClick();
+  void ActionAddARMExecute();
+  void EditScaleClick();
+  void Version1Click();
   // The application's hint handler: the long part of the hint to the status line.
   void ShowLongHint(const QString& hint);
 

@@ -1,0 +1,91 @@
+#include "voxa/document/arms_commands.h"
+
+#include <utility>
+
+#include "voxa/document/document.h"
+
+namespace voxa {
+
+namespace {
+
+template <typename Table>
+bool names(int index, const Table& table) {
+  return index >= 0 && static_cast<size_t>(index) < table.size();
+}
+
+}  // namespace
+
+std::string CleanArmText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  if (!text.empty() && (text.front() == '[' || text.front() == ';')) out.push_back(' ');
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.push_back(' ');
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // one break
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+bool ApplyArm(int arm, int station) {
+  if (!names(arm, DataARMS) || !names(station, DataGUNSTATIONS)) return false;
+  const RECARM& a = DataARMS[static_cast<size_t>(arm)];
+  RECGUNSTATION& s = DataGUNSTATIONS[static_cast<size_t>(station)];
+  const RECGUNSTATION before = s;
+  s.Trigger = a.Trigger;
+  s.Spec = a.Spec;
+  s.Round = a.Round;
+  s.Speed = a.Speed;
+  s.Trace = a.Trace;
+  s.Flush = a.Flush;
+  s.Range = a.Range;
+  s.Sound = a.Sound;
+  s.Tracer = a.Tracer;
+  s.Dice = a.Dice;
+  s.Weight = a.Weight;
+  return !(s == before);
+}
+
+bool AddArm(int station, std::string title, std::string remark) {
+  if (!names(station, DataGUNSTATIONS)) return false;
+  DataARMS.push_back(ArmFromStation(DataGUNSTATIONS[static_cast<size_t>(station)],
+                                    std::move(title), std::move(remark)));
+  ArmsChanged = true;
+  return true;
+}
+
+bool DeleteArm(int arm) {
+  if (!names(arm, DataARMS)) return false;
+  DataARMS.erase(DataARMS.begin() + arm);
+  ArmsChanged = true;
+  return true;
+}
+
+bool MoveArmUp(int arm) {
+  if (!names(arm, DataARMS) || arm == 0) return false;
+  std::swap(DataARMS[static_cast<size_t>(arm)], DataARMS[static_cast<size_t>(arm - 1)]);
+  ArmsChanged = true;
+  return true;
+}
+
+bool MoveArmDown(int arm) {
+  if (!names(arm, DataARMS) || !names(arm + 1, DataARMS)) return false;
+  std::swap(DataARMS[static_cast<size_t>(arm)], DataARMS[static_cast<size_t>(arm + 1)]);
+  ArmsChanged = true;
+  return true;
+}
+
+bool ModifyArm(int arm, std::string title, std::string remark) {
+  if (!names(arm, DataARMS)) return false;
+  RECARM& a = DataARMS[static_cast<size_t>(arm)];
+  a.Title = std::move(title);
+  a.Remark = std::move(remark);
+  ArmsChanged = true;
+  return true;
+}
+
+}  // namespace voxa
