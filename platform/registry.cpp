@@ -469,11 +469,14 @@ class HiveIndex {
     }
     auto key = std::make_unique<Key>();
     if (!parts.empty()) key->name = parts.back();
-    // The blocks of the key's own path, chained last first.
+    // The blocks of the key's own path, chained last first. A block whose
+    // path only hashes alike belongs to another key.
     std::vector<uint32_t> blocks;
     for (uint32_t block = node->lastPath; block != kNone; block = earlierPath_[block]) blocks.push_back(block);
-    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
-      if (blockPath(*block).size() == parts.size()) readValues(*block, *key);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+      const std::vector<std::string> path = blockPath(*block);
+      if (path.size() == parts.size() && startsWithParts(path, parts)) readValues(*block, *key);
+    }
     for (uint32_t child = node->firstChild; child != kNone; child = nodes_[child].nextSibling) {
       const std::vector<std::string> path = blockPath(nodes_[child].block);
       if (path.size() > parts.size() && startsWithParts(path, parts)) key->make(path[parts.size()]);
