@@ -18,7 +18,6 @@ class ComboBox : public QComboBox {
 
   // Replaces the items; nothing is selected afterwards.
   void setItems(const std::vector<std::string>& items);
-  const std::vector<std::string>& items() const { return items_; }
   // -1 when nothing is selected.
   int itemIndex() const { return currentIndex(); }
   // An index that names no item selects nothing.

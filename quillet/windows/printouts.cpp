@@ -126,15 +126,8 @@ void FillParameterListing(platform::PrintJob& job) {
     printout.PrintLine(platform::decodeToUtf8(CtrlVariableName[static_cast<size_t>(i)] + ":  " + ShowVariable(i)));
 }
 
-platform::PrintJob ParameterListingJob() {
-  platform::PrintJob job = Printout::NewJob(Printout::ParameterListing);
-  FillParameterListing(job);
-  return job;
-}
-
-ContentsPrintout AirContentsJob(const std::vector<std::string>& lines, int columns) {
+ContentsPrintout AirContentsJob(const std::vector<std::string>& lines) {
   ContentsPrintout out{Printout::NewJob(Printout::AirFileContents), 0};
-  out.job.columns = columns;
   out.unprintable = FillAirContents(out.job, lines);
   return out;
 }

@@ -53,10 +53,8 @@ class Printout {
 // The parameter listing of control lines 0 to CtrlLastLine - 1 (the closing
 // line is not printed). Decodes through the model only: the editors on the
 // screen stay as they are. A value that cannot be decoded raises
-// platform::ConvertError.
-platform::PrintJob ParameterListingJob();
-// The same into a job the print dialog set up; a ConvertError leaves the
-// lines before the failing one in the job.
+// platform::ConvertError, which leaves the lines before the failing one in
+// the job.
 void FillParameterListing(platform::PrintJob& job);
 
 struct ContentsPrintout {
@@ -64,7 +62,7 @@ struct ContentsPrintout {
   int unprintable = 0;  // long lines without an offset marker ("Error")
 };
 // The air-file contents of the given listing lines.
-ContentsPrintout AirContentsJob(const std::vector<std::string>& lines, int columns = 0);
+ContentsPrintout AirContentsJob(const std::vector<std::string>& lines);
 // The same into a job the print dialog set up; returns the unprintable lines.
 int FillAirContents(platform::PrintJob& job, const std::vector<std::string>& lines);
 

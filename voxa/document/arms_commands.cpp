@@ -6,15 +6,6 @@
 
 namespace voxa {
 
-namespace {
-
-template <typename Table>
-bool names(int index, const Table& table) {
-  return index >= 0 && static_cast<size_t>(index) < table.size();
-}
-
-}  // namespace
-
 std::string CleanArmText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 1);
@@ -32,7 +23,8 @@ std::string CleanArmText(std::string_view text) {
 }
 
 bool ApplyArm(int arm, int station) {
-  if (!names(arm, DataARMS) || !names(station, DataGUNSTATIONS)) return false;
+  if (!NamesEntry(arm, DataARMS.size()) || !NamesEntry(station, DataGUNSTATIONS.size()))
+    return false;
   const RECARM& a = DataARMS[static_cast<size_t>(arm)];
   RECGUNSTATION& s = DataGUNSTATIONS[static_cast<size_t>(station)];
   const RECGUNSTATION before = s;
@@ -51,7 +43,7 @@ bool ApplyArm(int arm, int station) {
 }
 
 bool AddArm(int station, std::string title, std::string remark) {
-  if (!names(station, DataGUNSTATIONS)) return false;
+  if (!NamesEntry(station, DataGUNSTATIONS.size())) return false;
   DataARMS.push_back(ArmFromStation(DataGUNSTATIONS[static_cast<size_t>(station)],
                                     std::move(title), std::move(remark)));
   ArmsChanged = true;
@@ -59,28 +51,28 @@ bool AddArm(int station, std::string title, std::string remark) {
 }
 
 bool DeleteArm(int arm) {
-  if (!names(arm, DataARMS)) return false;
+  if (!NamesEntry(arm, DataARMS.size())) return false;
   DataARMS.erase(DataARMS.begin() + arm);
   ArmsChanged = true;
   return true;
 }
 
 bool MoveArmUp(int arm) {
-  if (!names(arm, DataARMS) || arm == 0) return false;
+  if (!NamesEntry(arm, DataARMS.size()) || arm == 0) return false;
   std::swap(DataARMS[static_cast<size_t>(arm)], DataARMS[static_cast<size_t>(arm - 1)]);
   ArmsChanged = true;
   return true;
 }
 
 bool MoveArmDown(int arm) {
-  if (!names(arm, DataARMS) || !names(arm + 1, DataARMS)) return false;
+  if (!NamesEntry(arm, DataARMS.size()) || !NamesEntry(arm + 1, DataARMS.size())) return false;
   std::swap(DataARMS[static_cast<size_t>(arm)], DataARMS[static_cast<size_t>(arm + 1)]);
   ArmsChanged = true;
   return true;
 }
 
 bool ModifyArm(int arm, std::string title, std::string remark) {
-  if (!names(arm, DataARMS)) return false;
+  if (!NamesEntry(arm, DataARMS.size())) return false;
   RECARM& a = DataARMS[static_cast<size_t>(arm)];
   a.Title = std::move(title);
   a.Remark = std::move(remark);

@@ -76,7 +76,7 @@ class DocumentWindows {
   virtual void clearWireframe() = 0;
 
   // End of a load: ReadScrapePoints with the profile's path, then the model
-  // readers (MDLLoaded := false, busy cursor, ReadMDLResource, ReadMDLFile,
+  // readers (MDLLoaded := false, busy cursor, ReadModel,
   // "MDL read error" when neither loaded). Errors they raise end the load.
   virtual void readScrapePoints(const std::string& path) = 0;
   virtual void readModel(const std::string& path) = 0;

@@ -74,32 +74,6 @@ MdlReadStatus WalkModelThirdSection(const fs::path& modelPath, std::span<const u
   return MdlReadStatus::Walked;
 }
 
-MdlReadResult ReadMDLResource(const std::string& path, bool original) {
-  const auto modelPath = LocateModelFile(path, original);
-  if (!modelPath) {
-    ResetModelTables();
-    return {MdlReadStatus::NoModelFile, {}};
-  }
-  // A file that cannot be read is no module either.
-  const auto bytes = platform::readFileBytes(*modelPath);
-  return {WalkModelResource(*modelPath, bytes ? asBytes(*bytes) : std::span<const uint8_t>()),
-          *modelPath};
-}
-
-MdlReadResult ReadMDLFile(const std::string& path, bool original) {
-  const auto modelPath = LocateModelFile(path, original);
-  if (!modelPath) {
-    ResetModelTables();
-    return {MdlReadStatus::NoModelFile, {}};
-  }
-  const auto bytes = platform::readFileBytes(*modelPath);
-  if (!bytes) {
-    logProblem(*modelPath, "File open error");
-    return {MdlReadStatus::NotRead, *modelPath};
-  }
-  return {WalkModelThirdSection(*modelPath, asBytes(*bytes)), *modelPath};
-}
-
 MdlReadResult ReadModel(const std::string& path, bool original) {
   // Both routes share one read of the file into one buffer of its size: a
   // model without the resource is not read a second time for its section.

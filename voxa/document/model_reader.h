@@ -5,9 +5,10 @@
 //
 // Calling order, the same for every caller (profile open, Open of a *.mdl,
 // a model named on the command line), with the busy cursor shown around it:
-//   MDLLoaded = false; ReadMDLResource(path); if (!MDLLoaded) ReadMDLFile(path);
-//   if (!MDLLoaded) show "MDL read error".
-// ReadModel does exactly this and returns what the windows need.
+//   MDLLoaded = false; the resource route; if (!MDLLoaded) the third-section
+//   route; if (!MDLLoaded) show "MDL read error".
+// ReadModel does this, reading the file once, and returns what the windows
+// need.
 #include <filesystem>
 #include <cstdint>
 #include <optional>
@@ -37,23 +38,19 @@ struct MdlReadResult {
 // file itself (extension .MDL in any case). Names match without regard to case.
 std::optional<std::filesystem::path> LocateModelFile(const std::string& path, bool original);
 
-// The RCDATA #1 resource, walked from its offset 30 to its end. A file that is
-// not a module or has no such resource is logged and leaves MDLLoaded false.
-MdlReadResult ReadMDLResource(const std::string& path, bool original);
-
-// The third section's raw data. A file that is not a module ("MZ", "PE\0\0",
-// at least three sections, the section inside the file) is not walked and
-// leaves MDLLoaded as it was (false in the calling order above).
-MdlReadResult ReadMDLFile(const std::string& path, bool original);
-
 // The calling order above; the status is Walked when MDLLoaded ended true.
 // Raises platform::FileError when the error log cannot be written.
 MdlReadResult ReadModel(const std::string& path, bool original);
 
-// The two routes over a model file already in memory (the readers above call
-// them once the file is read; `modelPath` names it in the log). NotRead when
-// the file gives no model data; the resource route then logs and clears
-// MDLLoaded, the third-section route leaves it as it was.
+// The two routes over a model file already in memory (ReadModel calls them
+// once the file is read; `modelPath` names it in the log). NotRead when the
+// file gives no model data.
+// The resource route walks the RCDATA #1 resource from its offset 30 to its
+// end; a file that is not a module or has no such resource is logged and
+// leaves MDLLoaded false.
+// The third-section route walks that section's raw data; a file that is not
+// a module ("MZ", "PE\0\0", at least three sections, the section inside the
+// file) is not walked and leaves MDLLoaded as it was.
 MdlReadStatus WalkModelResource(const std::filesystem::path& modelPath,
                                 std::span<const uint8_t> file);
 MdlReadStatus WalkModelThirdSection(const std::filesystem::path& modelPath,

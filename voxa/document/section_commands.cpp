@@ -98,7 +98,8 @@ bool moveParent(const ParentTable<Rec, Child>& t, MoveWay way, DocumentWindows& 
   const int c = currentEntry(t, windows);
   if (c < 0) return false;
   const int to = neighbour(c, way);
-  if (!NamesEntry(to, t.rows.size())) return false;
+  // Both places are checked alike: the entry and its child list change places.
+  if (!namesParent(t, to)) return false;
   // Copy runs on the neighbour, so the clipboards then hold the entry that
   // changed places with the current one, as users know Move to do.
   windows.setTabIndex(t.tabs, to);

@@ -88,12 +88,17 @@ bool visitChild(Section section, F&& f) {
   }
 }
 
+// Whether i names an entry of a parent table and of its child lists.
+template <class Rec, class Child>
+bool namesParent(const ParentTable<Rec, Child>& t, int i) {
+  return NamesEntry(i, t.rows.size()) && (!t.lists || NamesEntry(i, t.lists->size()));
+}
+
 // The current entry of a parent table, or -1.
 template <class Rec, class Child>
 int currentEntry(const ParentTable<Rec, Child>& t, const DocumentWindows& windows) {
   const int i = windows.tabIndex(t.tabs);
-  const bool named = NamesEntry(i, t.rows.size()) && (!t.lists || NamesEntry(i, t.lists->size()));
-  return named ? i : -1;
+  return namesParent(t, i) ? i : -1;
 }
 
 // The current parent of a child list, or -1.

@@ -150,17 +150,14 @@ void TFormBOX::TabControlBOXMAPChange() {
   const TBoxMapRec* map = CurrentBoxMap();
   map_.showEntry(map != nullptr);
   if (!map) return;
-  ComboBoxSYSTEMS->setItems(PartNameItems());
+  FillComboBoxSYSTEMS();
   mapFields_->show();
   // The total of another box must not stay when the ratio's text is the same.
   ShowTotal();
   ComboBoxSYSTEMS->setItemIndex(PartIndexByNumber(map->PartNo));
   // The parts window shows the map's part (the first of its name, as the
   // box shows it by name); the string list switches to the parts.
-  if (ComboBoxSYSTEMS->itemIndex() >= 0 && FormSYSTEM) {
-    const int32_t part = PartIndexByName(ComboBoxSYSTEMS->codeText());
-    if (part != NoPart) FormSYSTEM->ShowPart(part);
-  }
+  if (FormSYSTEM) FormSYSTEM->ShowChosenPart(ComboBoxSYSTEMS);
   if (FormSTRLIST) FormSTRLIST->ShowList(TFormSTRLIST::TabSYSTEM);
 }
 
@@ -176,11 +173,9 @@ void TFormBOX::ShowTotal() {
 void TFormBOX::ComboBoxSYSTEMSChange() {
   TBoxMapRec* map = CurrentBoxMap();
   if (!map || ComboBoxSYSTEMS->itemIndex() < 0) return;
-  const std::string name = ComboBoxSYSTEMS->codeText();
-  map->PartNo = PartNumberByName(name);
+  map->PartNo = PartNumberByName(ComboBoxSYSTEMS->codeText());
   MarkChanged();
-  const int32_t part = PartIndexByName(name);
-  if (part != NoPart && FormSYSTEM) FormSYSTEM->ShowPart(part);
+  if (FormSYSTEM) FormSYSTEM->ShowChosenPart(ComboBoxSYSTEMS);
 }
 
 void TFormBOX::FillComboBoxSYSTEMS() { ComboBoxSYSTEMS->setItems(PartNameItems()); }

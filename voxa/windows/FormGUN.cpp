@@ -231,9 +231,7 @@ void TFormGUN::ShowPartNo(int32_t partNo) {
 }
 
 void TFormGUN::ShowChosenPart() {
-  if (ComboBoxSTRING->itemIndex() < 0 || !FormSYSTEM) return;
-  const int32_t part = PartIndexByName(ComboBoxSTRING->codeText());
-  if (part != NoPart) FormSYSTEM->ShowPart(part);
+  if (FormSYSTEM) FormSYSTEM->ShowChosenPart(ComboBoxSTRING);
 }
 
 void TFormGUN::TabControlGUNSTATIONChange() {

@@ -12,8 +12,7 @@
 namespace voxa {
 
 TFormMISC::TFormMISC(QMdiArea* area) {
-  QWidget* body = SetUpChildWindow(this, area, {"FormMISC", "[MISC DATA]", {210, 302}, false, {}});
-  SetFixedDialogBorder(this);
+  QWidget* body = SetUpChildWindow(this, area, {"FormMISC", "[MISC DATA]", {210, 302}, false, {}, true});
   Memo1 = CreateDocumentMemo(body, MiscLines, showing_, "Misc Data|Misc Data");
   Memo1->setWordWrap(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

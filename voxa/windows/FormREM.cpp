@@ -15,8 +15,7 @@ TFormREM::TFormREM(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(
       this, area,
       {"FormREM", "Comments", {512, 181}, true,
-       "Comment| Comment will added at the beginning of DP file"});
-  SetFixedDialogBorder(this);
+       "Comment| Comment will added at the beginning of DP file", true});
   Memo1 = CreateDocumentMemo(body, RemLines, showing_,
                              "Comments| Put \";\" at the beginning of each comment line");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

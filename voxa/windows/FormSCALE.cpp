@@ -67,11 +67,7 @@ void ShowScaledEntries() {
     }
   }
   // The view on show rendered again; its geometry stays.
-  if (FormBP) {
-    if (FormBP->RBFRONT->isChecked()) FormBP->RBFRONTClick();
-    if (FormBP->RBSIDE->isChecked()) FormBP->RBSIDEClick();
-    if (FormBP->RBTOP->isChecked()) FormBP->RBTOPClick();
-  }
+  if (FormBP) FormBP->RenderCurrentView();
 }
 
 QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {

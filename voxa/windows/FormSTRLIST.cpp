@@ -25,8 +25,7 @@
 namespace voxa {
 
 TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
-  QWidget* body = SetUpChildWindow(this, area, {"FormSTRLIST", "STRING LIST", {255, 322}, false, {}});
-  SetFixedDialogBorder(this);
+  QWidget* body = SetUpChildWindow(this, area, {"FormSTRLIST", "STRING LIST", {255, 322}, false, {}, true});
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

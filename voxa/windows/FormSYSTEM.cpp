@@ -147,6 +147,12 @@ void TFormSYSTEM::ShowPart(int i) {
   TabControlSTRINGChange();
 }
 
+void TFormSYSTEM::ShowChosenPart(const platform::ComboBox* names) {
+  if (names->itemIndex() < 0) return;
+  const int32_t part = PartIndexByName(names->codeText());
+  if (part != NoPart) ShowPart(part);
+}
+
 void TFormSYSTEM::TabControlSTRINGChange() {
   const ShowingScope showing;
   const int i = TabControlSTRING->tabIndex();

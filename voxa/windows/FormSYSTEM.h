@@ -28,6 +28,9 @@ class TFormSYSTEM : public platform::MdiChildWindow {
   void ClearSYSTEMTabs();
   // Selects part i and shows it (what the box, gun and string-list windows do).
   void ShowPart(int i);
+  // Shows the first part named as the item chosen in `names` (the part box
+  // of a box map or a gun station); nothing while none is chosen.
+  void ShowChosenPart(const platform::ComboBox* names);
 
   // The effect choice rule, run when the user chooses an effect or a library.
   void ComboBoxEFCTChange();

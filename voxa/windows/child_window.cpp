@@ -16,9 +16,12 @@ QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
                           const ChildDesign& design) {
   window->setObjectName(QString::fromLatin1(design.formName));
   window->setWindowTitle(design.caption);
+  // The frame's child windows honour the fixed-size hint: no resize grips,
+  // and the system menu's Size item is disabled.
   window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint);
+                         Qt::WindowCloseButtonHint |
+                         (design.fixedBorder ? Qt::MSWindowsFixedSizeDialogHint : Qt::Widget));
   auto* body = new QWidget;
   body->setObjectName(QString::fromLatin1(design.formName) + "Body");
   if (!design.hint.isEmpty()) platform::setHint(body, design.hint);
@@ -30,13 +33,6 @@ QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
   window->setProperty("minimizedAtDesign", design.minimizedAtDesign);
   window->show();
   return body;
-}
-
-void SetFixedDialogBorder(platform::MdiChildWindow* window) {
-  // The frame's child windows honour this hint: no resize grips, and the
-  // system menu's Size item is disabled. Changing the flags hides the window.
-  window->setWindowFlags(window->windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-  window->show();
 }
 
 platform::Memo* CreateDocumentMemo(QWidget* body, std::vector<std::string>& lines,

@@ -21,16 +21,15 @@ struct ChildDesign {
   QSize client;           // client area as designed
   bool minimizedAtDesign;
   QString hint;           // the window's own two-part hint, if any
+  // A fixed dialog border: the user cannot drag the window's size, while
+  // code (the saved layout) still sets it.
+  bool fixedBorder = false;
 };
 
 // Gives the window its name, caption, body and designed size and state, and
 // adds it to the frame's area. Returns the body, the parent of its controls.
 QWidget* SetUpChildWindow(platform::MdiChildWindow* window, QMdiArea* area,
                           const ChildDesign& design);
-
-// A fixed dialog border: the user cannot drag the window's size, while code
-// (the saved layout) still sets it. Call right after SetUpChildWindow.
-void SetFixedDialogBorder(platform::MdiChildWindow* window);
 
 // A memo filling `body` that holds document lines (the comments, the misc
 // lines): typed text becomes `lines` and marks the document changed, while

@@ -521,6 +521,19 @@ TEST_F(SectionCommands, TabsThatNameNoEntryDoNothing) {
   EXPECT_EQ(windows.calls, Strings{"fillComboBoxHP"});
 }
 
+// A box whose map list is missing is no place to move to: the box and its
+// list change places together or not at all.
+TEST_F(SectionCommands, MoveStopsAtAnEntryWithoutAChildList) {
+  DataBOXMAPS.pop_back();
+  windows.setTabIndex(TabList::BOX, 3);
+  const auto before = describe(windows);
+  EXPECT_FALSE(MoveEntry(Section::BOX, MoveWay::Backward, windows));
+  const auto after = describe(windows);
+  EXPECT_EQ(after.at("boxes"), before.at("boxes"));
+  EXPECT_EQ(after.at("numbers"), before.at("numbers"));
+  EXPECT_TRUE(MoveEntry(Section::BOX, MoveWay::Forward, windows));
+}
+
 // The empty markers are ordinary values: a hard point at LR 999999 reads as
 // an empty clipboard once copied, and Paste refuses it.
 TEST_F(SectionCommands, HardPointAtTheEmptyMarkerIsNotPasted) {
