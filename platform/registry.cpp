@@ -212,11 +212,24 @@ std::optional<RawValue> parseValueLine(std::string_view line) {
 }
 
 // Every key block and value line that parses; anything else (comments,
-// options, continuation lines of binary values, damage) is skipped.
+// options, damage) is skipped.
 std::vector<RawKey> parseRaw(std::string_view text) {
   std::vector<RawKey> keys;
-  for (std::string_view line : splitLines(text)) {
+  // A value of another type whose line ends in a backslash goes on on the
+  // lines after it: they stay part of its data, so that it is written back whole.
+  RawValue* continued = nullptr;
+  for (const std::string_view whole : splitLines(text)) {
+    std::string_view line = whole;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (continued) {
+      if (!line.empty() && line[0] != '[' && line[0] != '"' && line[0] != '@') {
+        continued->data += '\n';
+        continued->data += whole;
+        if (!whole.ends_with('\\')) continued = nullptr;
+        continue;
+      }
+      continued = nullptr;
+    }
     if (line.empty()) continue;
     if (line[0] == '[') {
       size_t i = 1;
@@ -224,7 +237,11 @@ std::vector<RawKey> parseRaw(std::string_view text) {
       if (!path) continue;
       keys.push_back({std::move(*path), {}});
     } else if ((line[0] == '"' || line[0] == '@') && !keys.empty()) {
-      if (auto value = parseValueLine(line)) keys.back().values.push_back(std::move(*value));
+      if (auto value = parseValueLine(line)) {
+        keys.back().values.push_back(std::move(*value));
+        RawValue& added = keys.back().values.back();
+        if (added.type == RegistryValue::Type::Other && added.data.ends_with('\\')) continued = &added;
+      }
     }
   }
   return keys;
@@ -452,11 +469,14 @@ class HiveIndex {
     }
     auto key = std::make_unique<Key>();
     if (!parts.empty()) key->name = parts.back();
-    // The blocks of the key's own path, chained last first.
+    // The blocks of the key's own path, chained last first. A block whose
+    // path only hashes alike belongs to another key.
     std::vector<uint32_t> blocks;
     for (uint32_t block = node->lastPath; block != kNone; block = earlierPath_[block]) blocks.push_back(block);
-    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
-      if (blockPath(*block).size() == parts.size()) readValues(*block, *key);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+      const std::vector<std::string> path = blockPath(*block);
+      if (path.size() == parts.size() && startsWithParts(path, parts)) readValues(*block, *key);
+    }
     for (uint32_t child = node->firstChild; child != kNone; child = nodes_[child].nextSibling) {
       const std::vector<std::string> path = blockPath(nodes_[child].block);
       if (path.size() > parts.size() && startsWithParts(path, parts)) key->make(path[parts.size()]);

@@ -226,13 +226,16 @@ TEST_F(RegistryTest, WritesKeepWhatAnotherProgramWroteMeanwhile) {
   const std::string ours = readFile(folder_ / "config/registry.reg");
   writeFile(folder_ / "config/registry.reg",
             ours + "\n[HKEY_CURRENT_USER\\\\Software\\\\Carrow\\\\Tarnwick] 1\n\"Count\"=dword:00000003\n"
-                   "\"Blob\"=hex:01,02\n");
+                   "\"Blob\"=hex:01,02\n\"Long\"=hex:01,\\\n  02,\\\n  03\n");
   EXPECT_TRUE(registry().writeString(HKCU, "Software\\Voxa", "b", "2"));
   Registry::reload();
   EXPECT_EQ(registry().readInteger(HKCU, "Software\\Carrow\\Tarnwick", "Count"), 3u);
   // A value of a type the programs do not read stays that type.
   EXPECT_FALSE(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Blob"));
   EXPECT_NE(readFile(folder_ / "config/registry.reg").find("\n\"Blob\"=hex:01,02\n"), std::string::npos);
+  // One whose data goes on over lines keeps all of them.
+  EXPECT_NE(readFile(folder_ / "config/registry.reg").find("\n\"Long\"=hex:01,\\\n  02,\\\n  03\n"),
+            std::string::npos);
   EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "a"), "1");
   EXPECT_EQ(registry().readString(HKCU, "Software\\Voxa", "b"), "2");
 }

@@ -5,11 +5,10 @@
 #include <cstddef>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
+#include "samples/generator/jpeg_writer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,37 +123,11 @@ void draw(Canvas& canvas) {
 }
 
 std::string encode(const Canvas& canvas) {
-  jpeg_compress_struct cinfo{};
-  jpeg_error_mgr jerr{};
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = kWidth;
-  cinfo.image_height = kHeight;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(kWidth * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const int y = static_cast<int>(cinfo.next_scanline);
-    for (int x = 0; x < kWidth; ++x) {
-      const Rgb& p = canvas.pixels[static_cast<size_t>(y * kWidth + x)];
-      row[static_cast<size_t>(x * 3)] = static_cast<unsigned char>(std::clamp(p.r, 0.0, 255.0));
-      row[static_cast<size_t>(x * 3 + 1)] = static_cast<unsigned char>(std::clamp(p.g, 0.0, 255.0));
-      row[static_cast<size_t>(x * 3 + 2)] = static_cast<unsigned char>(std::clamp(p.b, 0.0, 255.0));
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(buffer);
-  return bytes;
+  const auto sample = [&](int x, int y, int channel) {
+    const Rgb& p = canvas.pixels[static_cast<size_t>(y * kWidth + x)];
+    return static_cast<unsigned char>(std::clamp(channel == 0 ? p.r : channel == 1 ? p.g : p.b, 0.0, 255.0));
+  };
+  return samples::compressJpeg(kWidth, kHeight, 3, sample, {.quality = 90});
 }
 
 }  // namespace
