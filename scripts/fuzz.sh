@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number
-# of seconds on a scratch copy of its corpus, at most three at a time (the
-# machine is shared), then prints one summary line per target: executions and
-# findings. scripts/fuzz.sh [seconds] [target ...]
+# of seconds, at most three at a time (the machine is shared), then prints one
+# summary line per target: executions, executions a second, coverage at start
+# and end, findings. scripts/fuzz.sh [seconds] [target ...]
+# Each run starts afresh from the small seeds of its corpus, with inputs kept
+# to its longest input below: mutations then land in a file's structure, not
+# in its bulk. The large seeds are left to the replay of the test command.
 # The findings of the last run (crash, sanitizer report, timeout, leak) are
 # kept under build-fuzz/findings/<target>/, its log under build-fuzz/logs/.
 # With VOXA_FUZZ_ERROR_LOG=1 the model targets walk with the error log on.
@@ -33,12 +36,22 @@ cmake --build build-fuzz -j3 --target "${targets[@]}"
 # memory where the system has it, so that a file's flush costs nothing.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
+# Longest input per target, in bytes: room for a small real file of its format.
+max_len() {
+  case $1 in
+    model_file|model_resource) echo 8192 ;;
+    *) echo 4096 ;;
+  esac
+}
+
 run() {
   local name=$1 work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
-  rm -rf "$findings"
+  local limit
+  limit=$(max_len "$name")
+  rm -rf "$findings" "$work"
   mkdir -p "$work" "$findings" build-fuzz/logs
-  cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
-  "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 \
+  find fuzz/corpus/"$name" -maxdepth 1 -type f -size -"$((limit + 1))"c -exec cp {} "$work"/ \;
+  "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -max_len="$limit" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "$work" \
     >"build-fuzz/logs/$name.log" 2>&1 || true
 }
@@ -59,8 +72,14 @@ for name in "${names[@]}"; do
   log="build-fuzz/logs/$name.log"
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
   [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  [ -n "$rate" ] || rate=$(( ${runs:-0} / seconds ))
+  # Coverage as libFuzzer counts it: edges reached after the seeds, and at the end.
+  start=$(grep -o 'INITED cov: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  end=$(grep -o ' cov: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
   found=$(find "build-fuzz/findings/$name" -type f | wc -l)
   [ "$found" -eq 0 ] || status=1
-  printf '%-16s %12s executions in %ss, %d findings\n' "$name" "${runs:-0}" "$seconds" "$found"
+  printf '%-16s %12s executions in %ss, %6s executions a second, coverage %5s -> %5s, %d findings\n' \
+    "$name" "${runs:-0}" "$seconds" "$rate" "${start:-0}" "${end:-0}" "$found"
 done
 exit $status
