@@ -42,10 +42,17 @@ void checkParallelTables() {
     __builtin_trap();
 }
 
+// The document goes with its input: a run that leaves nothing behind is not
+// run once more by the leak check.
+struct ResetAfterRun {
+  ~ResetAfterRun() { voxa::ResetDocumentState(); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ScriptedMessages quiet;
+  const ResetAfterRun reset;
   const fs::path input = fuzzing::scratchFolder() / "in.dp";
   const fs::path saved = fuzzing::scratchFolder() / "out.dp";
   fuzzing::writeBytes(input, std::string_view(reinterpret_cast<const char*>(data), size));

@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ini.text() != bytes) std::abort();  // every byte kept
 
   if (const auto count = ini.value("", "Count")) (void)quillet::ParseProfileInteger(*count);
-  for (const auto& key : ini.keys("")) (void)ini.value("", key);
+  // The first keys, as the list reads a handful: every key of a file of
+  // thousands, each looked up from the top, would make the target slow.
+  const auto keys = ini.keys("");
+  for (size_t i = 0; i < keys.size() && i < 8; ++i) (void)ini.value("", keys[i]);
   (void)ini.value("Recent", "0");
 
   // A save of the recent list: erase the section, write it again.

@@ -118,12 +118,15 @@ void checkHiveLookups(const std::vector<platform::RegistryKeyBlock>& blocks, boo
   auto& registry = Registry::instance();
   const auto root = RegistryRoot::LocalMachine;
   const bool compareValues = foldsLikeAscii(blocks);
-  size_t checked = 0;
+  // A program reads a handful of keys and values; each look-up reads its
+  // key afresh, so all values of a key of thousands would make the target
+  // slow, not the registry.
+  size_t checked = 0, valuesChecked = 0;
   for (const auto& [path, values] : expected) {
     if (++checked > 64) break;
     if (!registry.keyExists(root, path)) std::abort();  // a key the look-up lost
     for (const auto& [name, value] : values) {
-      if (!compareValues) break;
+      if (!compareValues || ++valuesChecked > 32) break;
       const auto text = registry.readString(root, path, name);
       const auto number = registry.readInteger(root, path, name);
       if (value.type == RegistryValue::Type::String ? text != value.text : text.has_value()) std::abort();
@@ -211,5 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkOwnFileWrite(own, platform::parseRegistryText(own));
   }
   platform::setCodePageOverride("");
+  // What was read goes with the input: a run that keeps nothing is not run
+  // twice over by the leak check.
+  Registry::reload();
   return 0;
 }

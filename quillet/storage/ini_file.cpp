@@ -1,5 +1,6 @@
 #include "quillet/storage/ini_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/errors.h"
@@ -54,6 +55,11 @@ std::optional<KeyLine> keyLine(std::string_view raw) {
 }  // namespace
 
 IniText::IniText(std::string_view text) {
+  // Sized once (a CR LF counts twice): thousands of short lines are not
+  // moved again and again as the table grows.
+  lines_.reserve(static_cast<size_t>(std::count_if(text.begin(), text.end(),
+                                                   [](char c) { return c == '\n' || c == '\r'; })) +
+                 1);
   size_t start = 0;
   while (start < text.size()) {
     size_t i = start;
@@ -151,11 +157,19 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
 
 void IniText::eraseSection(std::string_view section) {
   const auto found = sections(section);
-  for (auto it = found.rbegin(); it != found.rend(); ++it) {
-    const size_t from = it->header == npos ? it->begin : it->header;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(from),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(it->end));
+  if (found.empty()) return;
+  // The kept lines move once: a file of thousands of sections of that name
+  // costs its length, not its length times their number.
+  std::vector<Line> kept;
+  kept.reserve(lines_.size());
+  size_t next = 0;
+  for (const Section& s : found) {
+    const size_t from = s.header == npos ? s.begin : s.header;
+    for (; next < from; ++next) kept.push_back(std::move(lines_[next]));
+    next = s.end;
   }
+  for (; next < lines_.size(); ++next) kept.push_back(std::move(lines_[next]));
+  lines_ = std::move(kept);
 }
 
 std::string IniText::text() const {

@@ -91,6 +91,10 @@ TEST(IniText, EraseRemovesEverySectionOfTheName) {
   IniText ini("[A]\n1=x\n[B]\nk=v\n[a]\n2=y\n");
   ini.eraseSection("a");
   EXPECT_EQ(ini.text(), "[B]\nk=v\n");
+  // The keys above the first header and every "[]" section, around others.
+  IniText empty("k=1\r\n[]\r\nx=2\r\n[B]\r\nv=3\r\n[ ]\r\ny=4\r\n;end\r\n[C]");
+  empty.eraseSection("");
+  EXPECT_EQ(empty.text(), "[B]\r\nv=3\r\n[C]");
 }
 
 TEST(ProfileInteger, ParsesAsTheProfileReadersDo) {
