@@ -60,10 +60,14 @@ IniText::IniText(std::string_view text) {
   lines_.reserve(static_cast<size_t>(std::count_if(text.begin(), text.end(),
                                                    [](char c) { return c == '\n' || c == '\r'; })) +
                  1);
+  // The next CR and LF, each searched again only once passed: a profile of
+  // thousands of lines is read in one pass.
+  size_t nextCr = text.find('\r'), nextLf = text.find('\n');
   size_t start = 0;
   while (start < text.size()) {
-    size_t i = start;
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+    if (nextCr < start) nextCr = text.find('\r', start);
+    if (nextLf < start) nextLf = text.find('\n', start);
+    size_t i = std::min({nextCr, nextLf, text.size()});
     Line line{std::string(text.substr(start, i - start)), {}};
     if (i < text.size()) {
       const size_t endLength = (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
@@ -75,7 +79,7 @@ IniText::IniText(std::string_view text) {
   }
 }
 
-std::vector<IniText::Section> IniText::sections(std::string_view name) const {
+std::vector<IniText::Section> IniText::sections(std::string_view name, bool firstOnly) const {
   std::vector<Section> found;
   size_t first = 0;
   while (first < lines_.size() && !headerName(lines_[first].raw)) ++first;
@@ -84,7 +88,7 @@ std::vector<IniText::Section> IniText::sections(std::string_view name) const {
   bool topHasKeys = false;
   for (size_t i = 0; i < first && !topHasKeys; ++i) topHasKeys = keyLine(lines_[i].raw).has_value();
   if (name.empty() && topHasKeys) found.push_back({npos, 0, first});
-  for (size_t i = first; i < lines_.size();) {
+  for (size_t i = first; i < lines_.size() && !(firstOnly && !found.empty());) {
     const std::string_view header = *headerName(lines_[i].raw);
     size_t end = i + 1;
     while (end < lines_.size() && !headerName(lines_[end].raw)) ++end;
@@ -95,19 +99,19 @@ std::vector<IniText::Section> IniText::sections(std::string_view name) const {
 }
 
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-  for (const Section& s : sections(section)) {
+  // Only the first section of a name counts, as for Windows.
+  for (const Section& s : sections(section, true)) {
     for (size_t i = s.begin; i < s.end; ++i) {
       const auto k = keyLine(lines_[i].raw);
       if (k && sameName(k->name, key)) return std::string(k->value);
     }
-    break;  // only the first section of a name counts, as for Windows
   }
   return std::nullopt;
 }
 
 std::vector<std::string> IniText::keys(std::string_view section) const {
   std::vector<std::string> names;
-  const auto found = sections(section);
+  const auto found = sections(section, true);
   if (found.empty()) return names;
   for (size_t i = found.front().begin; i < found.front().end; ++i)
     if (const auto k = keyLine(lines_[i].raw)) names.emplace_back(k->name);
@@ -122,7 +126,7 @@ std::string IniText::defaultEnding() const {
 
 void IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string ending = defaultEnding();
-  const auto found = sections(section);
+  const auto found = sections(section, true);
   if (!found.empty()) {
     const Section& s = found.front();
     size_t lastFilled = npos;

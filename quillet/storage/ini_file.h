@@ -48,7 +48,8 @@ class IniText {
     size_t begin;   // first line after the header
     size_t end;     // one past its last line
   };
-  std::vector<Section> sections(std::string_view name) const;
+  // The sections of that name in file order, or only the first of them.
+  std::vector<Section> sections(std::string_view name, bool firstOnly = false) const;
   std::string defaultEnding() const;
 
   std::vector<Line> lines_;
