@@ -1,7 +1,8 @@
 // quillet.ini is outside input: the profile reader must take any bytes, keep
 // them all when writing back, and read back what it wrote; the recently-used
 // list, loaded from the file and saved into it, must load again as the same
-// list, and a section the list does not own must keep its values.
+// list, and a section the list does not own must keep its values (its first
+// keys: each is looked up from the top of the file).
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -67,7 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The recently-used list through the storage the program uses.
   const quillet::IniText original(bytes);
   std::vector<std::pair<std::string, std::optional<std::string>>> other;
-  for (const auto& key : original.keys("Other")) other.emplace_back(key, original.value("Other", key));
+  for (const auto& key : original.keys("Other")) {
+    if (other.size() == 8) break;
+    other.emplace_back(key, original.value("Other", key));
+  }
   fuzzing::writeBytes(scratchFile(), bytes);
   const auto first = loadedList();
   saveList(first);

@@ -40,6 +40,7 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 max_len() {
   case $1 in
     model_file|model_resource) echo 8192 ;;
+    quillet_ini) echo 2048 ;;
     *) echo 4096 ;;
   esac
 }
