@@ -16,9 +16,15 @@ inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "voxa-quillet-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
     return std::filesystem::path(pattern);
   }();
+  // Registered once the path stands, so that the removal runs before the
+  // path is destroyed (registered earlier, it would run after).
+  static const bool removedAtExit = [] {
+    std::atexit([] { std::filesystem::remove_all(folder); });
+    return true;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 

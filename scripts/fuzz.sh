@@ -52,9 +52,14 @@ run() {
   rm -rf "$findings" "$work"
   mkdir -p "$work" "$findings" build-fuzz/logs
   find fuzz/corpus/"$name" -maxdepth 1 -type f -size -"$((limit + 1))"c -exec cp {} "$work"/ \;
-  "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -max_len="$limit" -timeout=10 \
+  # libFuzzer ends the process without its exit handlers: the target's
+  # scratch folder is removed here.
+  local scratch
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-$name-XXXXXX")
+  TMPDIR="$scratch" "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -max_len="$limit" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "$work" \
     >"build-fuzz/logs/$name.log" 2>&1 || true
+  rm -rf "$scratch"
 }
 
 running=0
