@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -997,27 +998,21 @@ std::optional<uint32_t> Registry::readInteger(RegistryRoot root, std::string_vie
 std::vector<std::string> Registry::valueNames(RegistryRoot root, std::string_view key) const {
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
-  std::vector<std::string> seen;
+  // A set, not a list: a damaged hive may hold a key of a hundred thousand values.
+  std::set<std::string> seen;
   for (const Key* k : impl_->view(root, key).keys)
-    for (const auto& v : k->values) {
-      std::string folded = foldCaseUtf8(v.name);
-      if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
-      seen.push_back(std::move(folded));
-      names.push_back(encodeFromUtf8(v.name));
-    }
+    for (const auto& v : k->values)
+      if (seen.insert(foldCaseUtf8(v.name)).second) names.push_back(encodeFromUtf8(v.name));
   return names;
 }
 
 std::vector<std::string> Registry::subKeys(RegistryRoot root, std::string_view key) const {
   std::lock_guard lock(impl_->mutex);
   std::vector<std::string> names;
-  std::vector<std::string> seen;
+  std::set<std::string> seen;
   for (const Key* k : impl_->view(root, key).keys)
-    for (const auto& [folded, child] : k->children) {
-      if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
-      seen.push_back(folded);
-      names.push_back(encodeFromUtf8(child->name));
-    }
+    for (const auto& [folded, child] : k->children)
+      if (seen.insert(folded).second) names.push_back(encodeFromUtf8(child->name));
   return names;
 }
 

@@ -111,6 +111,15 @@ TEST_F(RegistryTest, OtherTypesAreAbsentForStringReads) {
   EXPECT_EQ(names, (std::vector<std::string>{"path", "Quoted", "Accent", "Count", "Blob", "Multi", ""}));
 }
 
+TEST_F(RegistryTest, ListsANameOfOurFileAndWinesOnceOurSpellingFirst) {
+  ASSERT_TRUE(registry().writeString(HKLM, kFs2000, "COUNT", "own"));
+  ASSERT_TRUE(registry().createKey(HKLM, "Software\\Classes\\.DP"));
+  ASSERT_TRUE(registry().createKey(HKLM, "Software\\Classes\\.air"));
+  EXPECT_EQ(registry().valueNames(HKLM, kFs2000),
+            (std::vector<std::string>{"COUNT", "path", "Quoted", "Accent", "Blob", "Multi", ""}));
+  EXPECT_EQ(registry().subKeys(HKLM, "software\\classes"), (std::vector<std::string>{".air", ".DP"}));
+}
+
 TEST_F(RegistryTest, FallsBackToWow6432NodeOnlyWhenTheKeyIsMissing) {
   const char* cfs2 = "Software\\Microsoft\\Microsoft Games\\Combat Flight Simulator\\2.0";
   EXPECT_EQ(registry().readString(HKLM, cfs2, "InstalledTo"), "C:\\Games\\CFS2");
