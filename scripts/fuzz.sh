@@ -75,14 +75,14 @@ wait || true
 
 status=0
 for name in "${names[@]}"; do
-  log="build-fuzz/logs/$name.log"
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
-  [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
-  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  log="build-fuzz/logs/$name.log"  # may hold bytes of inputs: read as text
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -ao '[0-9]*$' | tail -1 || true)
+  [ -n "$runs" ] || runs=$(grep -ao '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
+  rate=$(grep -ao 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -ao '[0-9]*$' | tail -1 || true)
   [ -n "$rate" ] || rate=$(( ${runs:-0} / seconds ))
   # Coverage as libFuzzer counts it: edges reached after the seeds, and at the end.
-  start=$(grep -o 'INITED cov: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
-  end=$(grep -o ' cov: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  start=$(grep -ao 'INITED cov: [0-9]*' "$log" | grep -ao '[0-9]*$' | tail -1 || true)
+  end=$(grep -ao ' cov: [0-9]*' "$log" | grep -ao '[0-9]*$' | tail -1 || true)
   found=$(find "build-fuzz/findings/$name" -type f | wc -l)
   [ "$found" -eq 0 ] || status=1
   printf '%-16s %12s executions in %ss, %6s executions a second, coverage %5s -> %5s, %d findings\n' \
