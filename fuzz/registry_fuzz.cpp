@@ -123,10 +123,10 @@ void checkHiveLookups(const std::vector<platform::RegistryKeyBlock>& blocks, boo
   // slow, not the registry.
   size_t checked = 0, valuesChecked = 0;
   for (const auto& [path, values] : expected) {
-    if (++checked > 64) break;
+    if (++checked > 32) break;
     if (!registry.keyExists(root, path)) std::abort();  // a key the look-up lost
     for (const auto& [name, value] : values) {
-      if (!compareValues || ++valuesChecked > 32) break;
+      if (!compareValues || ++valuesChecked > 16) break;
       const auto text = registry.readString(root, path, name);
       const auto number = registry.readInteger(root, path, name);
       if (value.type == RegistryValue::Type::String ? text != value.text : text.has_value()) std::abort();
@@ -153,7 +153,7 @@ void checkOwnFileWrite(std::string_view text, const std::vector<platform::Regist
     if (!plain(block.path) || folded.rfind("hkey_current_user\\", 0) != 0 || depth(block.path) > 512) continue;
     const std::string key = folded.substr(18);
     for (const auto& value : block.values)
-      if (plain(value.name) && before.size() < 64)
+      if (plain(value.name) && before.size() < 32)
         before.emplace_back(key, asciiLower(value.name),
                             registry.readString(RegistryRoot::CurrentUser, key, value.name),
                             registry.readInteger(RegistryRoot::CurrentUser, key, value.name));

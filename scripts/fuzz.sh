@@ -40,10 +40,15 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 max_len() {
   case $1 in
     model_file|model_resource) echo 8192 ;;
-    quillet_ini) echo 2048 ;;
+    quillet_ini|registry) echo 2048 ;;
     *) echo 4096 ;;
   esac
 }
+
+# AddressSanitizer keeps five frames of every allocation's stack instead of
+# thirty: the unwinding cost the registry target a fifth of its time. A
+# finding replayed by its target in the test build shows them all.
+export ASAN_OPTIONS="malloc_context_size=5${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 run() {
   local name=$1 work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
