@@ -57,7 +57,7 @@ run() {
   rm -rf "$findings" "$work"
   mkdir -p "$work" "$findings" build-fuzz/logs
   find fuzz/corpus/"$name" -maxdepth 1 -type f -size -"$((limit + 1))"c -exec cp {} "$work"/ \;
-  # libFuzzer ends the process without its exit handlers: the target's
+  # A finding ends the process without its exit handlers: the target's
   # scratch folder is removed here.
   local scratch
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-$name-XXXXXX")
