@@ -1,8 +1,10 @@
 // The Wine registry-file parser on any bytes, on its own, as a machine hive
-// behind the registry's look-ups, and as our own registry file that a write
+// behind the registry's look-ups, or as our own registry file that a write
 // goes through. The first byte chooses the code page the strings are decoded
 // into, so both the single-byte table and the multi-byte iconv path see every
-// input.
+// input, and which of the two the input serves: each reloads the registry
+// from its files several times, and both for every input would halve the
+// inputs tried.
 //
 // Checked: the look-ups find every key and value the parser reads from the
 // hive, the last of equal values winning; a write stores exactly the text it
@@ -123,17 +125,19 @@ void checkHiveLookups(const std::vector<platform::RegistryKeyBlock>& blocks, boo
   // slow, not the registry.
   size_t checked = 0, valuesChecked = 0;
   for (const auto& [path, values] : expected) {
-    if (++checked > 32) break;
+    if (++checked > 16) break;
     if (!registry.keyExists(root, path)) std::abort();  // a key the look-up lost
     for (const auto& [name, value] : values) {
-      if (!compareValues || ++valuesChecked > 16) break;
+      if (!compareValues || ++valuesChecked > 8) break;
       const auto text = registry.readString(root, path, name);
       const auto number = registry.readInteger(root, path, name);
       if (value.type == RegistryValue::Type::String ? text != value.text : text.has_value()) std::abort();
       if (value.type == RegistryValue::Type::Dword ? number != value.dword : number.has_value()) std::abort();
     }
-    registry.subKeys(root, path);
-    registry.valueNames(root, path);
+    if (checked <= 4) {
+      registry.subKeys(root, path);
+      registry.valueNames(root, path);
+    }
   }
 }
 
@@ -153,7 +157,7 @@ void checkOwnFileWrite(std::string_view text, const std::vector<platform::Regist
     if (!plain(block.path) || folded.rfind("hkey_current_user\\", 0) != 0 || depth(block.path) > 512) continue;
     const std::string key = folded.substr(18);
     for (const auto& value : block.values)
-      if (plain(value.name) && before.size() < 32)
+      if (plain(value.name) && before.size() < 16)
         before.emplace_back(key, asciiLower(value.name),
                             registry.readString(RegistryRoot::CurrentUser, key, value.name),
                             registry.readInteger(RegistryRoot::CurrentUser, key, value.name));
@@ -200,18 +204,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const fs::path prefix = scratchPrefix();
   std::error_code ec;
-  fs::remove(prefix / "own.reg", ec);
-  writeHive(prefix / "system.reg", text);
-  Registry::reload();
-  checkHiveLookups(blocks, japanese);
+  // The replay of the corpus takes every input both ways.
+#ifdef FUZZ_REPLAY
+  constexpr bool both = true;
+#else
+  constexpr bool both = false;
+#endif
+  if (both || size == 0 || !(data[0] & 2)) {
+    fs::remove(prefix / "own.reg", ec);
+    writeHive(prefix / "system.reg", text);
+    Registry::reload();
+    checkHiveLookups(blocks, japanese);
+  }
   // Our own file holds a few keys; its first bytes serve for it, so that a
   // hive of real size stays quick to fuzz.
   constexpr size_t kOwnFileBytes = 16384;
-  if (size <= kOwnFileBytes) {
-    checkOwnFileWrite(text, blocks);
-  } else {
-    const std::string_view own = text.substr(0, kOwnFileBytes);
-    checkOwnFileWrite(own, platform::parseRegistryText(own));
+  if (both || size == 0 || (data[0] & 2)) {
+    if (size <= kOwnFileBytes) {
+      checkOwnFileWrite(text, blocks);
+    } else {
+      const std::string_view own = text.substr(0, kOwnFileBytes);
+      checkOwnFileWrite(own, platform::parseRegistryText(own));
+    }
   }
   platform::setCodePageOverride("");
   // What was read goes with the input: a run that keeps nothing is not run
