@@ -107,14 +107,27 @@ void TFormSTRLIST::ButtonRefreshClick() {
   }
   // Marking rows here is display only: it never runs StringGrid1Click.
   const QSignalBlocker quiet(StringGrid1);
-  // The grid keeps at least one row, empty for an empty list.
-  StringGrid1->clearContents();
+  // The grid keeps at least one row, empty for an empty list. Every show of
+  // an entry refreshes the list, mostly unchanged: only rows whose name
+  // changed are written, and rows come and go at the end.
+  if (names.empty()) {
+    StringGrid1->clearContents();
+    shownNames_.clear();
+  }
   StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(names.size())));
+  shownNames_.resize(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
     const int row = static_cast<int>(k);
-    StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(k)));
-    StringGrid1->setItem(row, 1,
-                         new QTableWidgetItem(QString::fromStdString(platform::decodeToUtf8(names[k]))));
+    if (!StringGrid1->item(row, 0)) StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(k)));
+    QTableWidgetItem* name = StringGrid1->item(row, 1);
+    if (name && shownNames_[k] == names[k]) continue;
+    const QString text = QString::fromStdString(platform::decodeToUtf8(names[k]));
+    if (name) {
+      name->setText(text);
+    } else {
+      StringGrid1->setItem(row, 1, new QTableWidgetItem(text));
+    }
+    shownNames_[k] = names[k];
   }
   if (current >= 0 && current < StringGrid1->rowCount()) StringGrid1->selectRow(current);
   FormResize();

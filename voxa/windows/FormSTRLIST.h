@@ -2,6 +2,9 @@
 // The string-list window "STRING LIST": the names of the boxes, the parts or
 // the payload points, one row per entry, as a navigator over the section
 // windows.
+#include <string>
+#include <vector>
+
 #include "platform/controls/mdi_child.h"
 #include "platform/controls/tab_control.h"
 
@@ -40,6 +43,10 @@ class TFormSTRLIST : public platform::MdiChildWindow {
   void MoveMarkedEntry(bool up);
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The names in the grid's rows, as bytes.
+  std::vector<std::string> shownNames_;
 };
 
 }  // namespace voxa
