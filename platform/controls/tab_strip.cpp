@@ -51,7 +51,7 @@ void TabStrip::setCurrentIndex(int index) {
   makeVisible(index);
   if (index == current_) return;
   current_ = index;
-  update();  // repaints only the tabs in view
+  updateAll();  // repaints only the tabs in view
   emit currentChanged(index);
 }
 
@@ -200,7 +200,7 @@ void TabStrip::scrollTo(int x) {
   on_->setEnabled(x < tabsWidth() - viewWidth());
   if (x == scroll_) return;
   scroll_ = x;
-  update();
+  updateAll();
 }
 
 void TabStrip::makeVisible(int index) {
@@ -239,9 +239,17 @@ void TabStrip::layoutButtons() {
   scrollTo(scroll_);  // clamps to the new room, sets the buttons' enabled state
 }
 
+void TabStrip::updateAll() {
+  // Asked once until the strip is painted: a list of thousands of tabs is
+  // filled one tab at a time.
+  if (updatePending_) return;
+  updatePending_ = true;
+  update();
+}
+
 void TabStrip::tabsChanged() {
   layoutButtons();
-  update();
+  updateAll();
   const QSize hint = sizeHint();
   if (hint != hint_) {
     hint_ = hint;
@@ -257,6 +265,7 @@ void TabStrip::setHovered(int index) {
 }
 
 void TabStrip::paintEvent(QPaintEvent* /*event*/) {
+  updatePending_ = false;
   if (count() == 0) return;
   QStylePainter painter(this);
   const int view = viewWidth();

@@ -77,6 +77,7 @@ class TabStrip : public QWidget {
   void scrollBack();
   void scrollOn();
   void layoutButtons();
+  void updateAll();
   void tabsChanged();
   void setHovered(int index);
 
@@ -95,6 +96,7 @@ class TabStrip : public QWidget {
   int scroll_ = 0;     // pixels of tabs scrolled out at the left
   int wheelRest_ = 0;  // wheel angle not yet turned into a step
   QSize hint_;         // the size hint last told to the layout
+  bool updatePending_ = false;  // a repaint of the whole strip is asked for
   QToolButton* back_;
   QToolButton* on_;
 };

@@ -110,10 +110,7 @@ void TFormSTRLIST::ButtonRefreshClick() {
   // The grid keeps at least one row, empty for an empty list. Every show of
   // an entry refreshes the list, mostly unchanged: only rows whose name
   // changed are written, and rows come and go at the end.
-  if (names.empty()) {
-    StringGrid1->clearContents();
-    shownNames_.clear();
-  }
+  if (names.empty()) StringGrid1->clearContents();
   StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(names.size())));
   shownNames_.resize(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
