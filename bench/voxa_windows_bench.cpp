@@ -222,6 +222,12 @@ BENCHMARK(BM_SwitchHardPoint)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The box section's commands, on a middle box unless said otherwise.
 int middleBox() { return static_cast<int>(DataBOXES.size() / 2); }
 void selectBox(int i) { clickTab(FormBOX->TabControlBOX, i); }
+// The 10x profile open on a middle box.
+void openOnMiddleBox() {
+  program().open10();
+  selectBox(middleBox());
+  Program::settle();
+}
 
 void BM_NewBox(benchmark::State& state) {
   program().open10();
@@ -262,17 +268,13 @@ void BM_CopyPasteBox(benchmark::State& state) {
 BENCHMARK(BM_CopyPasteBox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MoveBox(benchmark::State& state) {
-  program().open10();
-  selectBox(middleBox());
-  Program::settle();
+  openOnMiddleBox();
   timeAction(state, [](int r) { Program::run(r % 2 ? "ActionMoveBOX_B" : "ActionMoveBOX_F"); });
 }
 BENCHMARK(BM_MoveBox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MirrorBox(benchmark::State& state) {
-  program().open10();
-  selectBox(middleBox());
-  Program::settle();
+  openOnMiddleBox();
   timeAction(state, [](int) { Program::run("ActionMirrorBOX"); });
 }
 BENCHMARK(BM_MirrorBox)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -280,9 +282,7 @@ BENCHMARK(BM_MirrorBox)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A drag of the current box's top edge in the Blue Print, up and down by
 // turns: the press and the release (the release stores and shows the box).
 void BM_BluePrintDragRelease(benchmark::State& state) {
-  program().open10();
-  selectBox(middleBox());
-  Program::settle();
+  openOnMiddleBox();
   timeAction(state, [](int r) {
     BPMarker* handle = FormBP->marker(BPMarker::Shape2T);
     const QPointF from(1, 1), to(1, r % 2 ? -4 : 6);
@@ -299,9 +299,7 @@ BENCHMARK(BM_BluePrintDragRelease)->UseManualTime()->Unit(benchmark::kMillisecon
 // The Change Scale dialog opened from the menu and its OK, by turns with 2.0
 // and 0.5, which bring the geometry back.
 void BM_ScaleOK(benchmark::State& state) {
-  program().open10();
-  selectBox(middleBox());
-  Program::settle();
+  openOnMiddleBox();
   timeAction(state, [](int r) {
     platform::ScriptedDialogs dialogs;
     dialogs.then<TFormSCALE>("FormSCALE", [r](TFormSCALE& dialog) {

@@ -34,18 +34,6 @@ bool mapAxis(double origin, double product, int& out) {
   return true;
 }
 
-// A cosmetic one-pixel pen: with a flat cap a line stops one pixel short of
-// its end point, as the drawing rules want.
-QPen cosmeticPen(const QColor& colour, bool dotted) {
-  QPen pen(colour);
-  pen.setWidth(0);
-  pen.setCosmetic(true);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  if (dotted) pen.setDashPattern({1.0, 1.0});
-  return pen;
-}
-
 // Division rounding down and up, for any signs.
 int64_t floorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
@@ -308,7 +296,7 @@ class Pass {
           p_->drawImage(x - radius - 1, y - radius - 1, stamp);
           continue;
         }
-        p_->setPen(cosmeticPen(kRed, dotted));
+        p_->setPen(BPOutlinePen(kRed, dotted));
         p_->setBrush(kFuchsia);
         // Inside the bounding rectangle, Right and Bottom exclusive.
         p_->drawEllipse(QRect(x - radius, y - radius, 2 * radius - 1, 2 * radius - 1));
@@ -323,7 +311,7 @@ class Pass {
     QImage stamp(2 * radius + 2, 2 * radius + 2, QImage::Format_ARGB32_Premultiplied);
     stamp.fill(Qt::transparent);
     QPainter painter(&stamp);
-    painter.setPen(cosmeticPen(kRed, dotted));
+    painter.setPen(BPOutlinePen(kRed, dotted));
     painter.setBrush(kFuchsia);
     painter.drawEllipse(QRect(1, 1, 2 * radius - 1, 2 * radius - 1));
     return stamp;
@@ -385,6 +373,16 @@ class WireMapper {
 };
 
 }  // namespace
+
+QPen BPOutlinePen(const QColor& colour, bool dotted) {
+  QPen pen(colour);
+  pen.setWidth(0);
+  pen.setCosmetic(true);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  if (dotted) pen.setDashPattern({1.0, 1.0});
+  return pen;
+}
 
 double RoundHalfAwayReal(double x) { return x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5); }
 

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QPainter>
-#include <QPen>
 #include <QTableWidget>
 #include <random>
 
@@ -18,16 +17,6 @@
 
 namespace voxa_test {
 namespace {
-
-QPen cosmetic(QRgb colour, bool dotted) {
-  QPen pen{QColor(colour)};
-  pen.setWidth(0);
-  pen.setCosmetic(true);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  if (dotted) pen.setDashPattern({1.0, 1.0});
-  return pen;
-}
 
 // Front view of a 475x300 area at scale 10: pixel x = 238 - 10 LR,
 // y = 150 - 10 UL.
@@ -99,13 +88,13 @@ TEST(ManyEntries, BluePrintDrawsWhatAPainterDrawsForEach) {
       QPainter painter(&expected);
       painter.setBrush(Qt::NoBrush);
       auto frame = [&](const Frame& f, QRgb colour) {
-        painter.setPen(cosmetic(colour, false));
+        painter.setPen(voxa::BPOutlinePen(QColor(colour), false));
         painter.drawRect(f.l, f.t, f.r - f.l - 1, f.b - f.t - 1);
       };
       for (size_t i = 0; i < frames.size(); ++i)
         if (static_cast<int>(i) != scene.currentBox) frame(frames[i], qRgb(255, 255, 0));
       frame(frames[static_cast<size_t>(scene.currentBox)], qRgb(255, 20, 147));
-      painter.setPen(cosmetic(qRgb(255, 0, 0), !wireframe));
+      painter.setPen(voxa::BPOutlinePen(QColor(255, 0, 0), !wireframe));
       painter.setBrush(QColor(255, 0, 255));
       for (const QPoint& m : marks)
         if (QRect(0, 0, width, height).adjusted(-radius, -radius, radius, radius).contains(m))
