@@ -496,9 +496,11 @@ TEST_F(Form1Test, TheUserSizesTheGridsColumnsAndTheNamesStayFixed) {
   EXPECT_EQ(form.editLine(), -1);
   clickCell(form, kFlaps, 1);
   EXPECT_EQ(form.editLine(), kFlaps);
+  form.ShowControlFileInfo->trigger();  // the details fill at the next click
   clickCell(form, kGear, 0);
   EXPECT_EQ(form.StringGrid1->currentRow(), kFlaps);
   EXPECT_EQ(form.editLine(), kFlaps);
+  EXPECT_EQ(form.DebugLabel->text(), "") << "a click on a name ran the click";
   // Nor do the arrow keys reach the names.
   QTest::keyClick(form.StringGrid1, Qt::Key_Left);
   EXPECT_EQ(form.StringGrid1->currentColumn(), 1);
@@ -907,6 +909,11 @@ TEST_F(Form1Test, EachFurtherReturnCommitsAgain) {
   EXPECT_EQ(form.TzMaskEdit1->text(), "7");
   form.SaveClick();
   ASSERT_FALSE(quillet::Modified);
+  // A command takes only a number typed since the field showed its value.
+  messages_.clear();
+  form.SaveClick();
+  EXPECT_TRUE(messages_.texts().empty());
+  EXPECT_FALSE(quillet::Modified);
   // The field still compares with the value it was entered with: Return
   // commits the shown value again, and the file counts as changed.
   QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
