@@ -819,7 +819,6 @@ void TForm1::About1Click() { platform::ShowMessage("Tarnwick V1.2.0.14"); }
 void TForm1::Help2Click() {
   // An open help window comes to the front on the page it shows; its own
   // FormShow turns to the first page when it is shown anew.
-  form5_->show();
   form5_->showNormal();
   form5_->raise();
   form5_->activateWindow();
