@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -30,8 +31,8 @@ const std::string& damagedModule(int megabytes) {
   return module;
 }
 
-// Mean seconds per walk, per (log on, size), for the summary.
-std::map<std::pair<bool, int>, double> meanSeconds;
+// Seconds per walk, per (log on, size), for the summary.
+std::map<std::pair<bool, int>, double> seconds;
 std::map<int, size_t> logLines;
 
 size_t countLines(const fs::path& file) {
@@ -64,19 +65,27 @@ void BM_DamagedModelWalk(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(module.size()));
 }
 
-// Keeps each benchmark's mean time per walk for the ratio printed at the end.
+// Keeps each benchmark's time per walk for the ratio printed at the end: the
+// median of the repetitions when there are several, else the mean.
 class Recorder : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      const std::string name = run.benchmark_name();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!(median || run.run_type == Run::RT_Iteration) || run.iterations == 0) continue;
+      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
       const bool on = name.find("log:1") != std::string::npos;
       const int megabytes = name.find("MB:40") != std::string::npos ? 40 : 4;
-      meanSeconds[{on, megabytes}] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      const auto key = std::make_pair(on, megabytes);
+      if (median || !medians.count(key))
+        seconds[key] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (median) medians.insert(key);
     }
     ConsoleReporter::ReportRuns(runs);
   }
+
+ private:
+  std::set<std::pair<bool, int>> medians;
 };
 
 }  // namespace
@@ -98,12 +107,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&recorder);
   benchmark::Shutdown();
 
-  std::printf("\nDamaged model walk, mean per walk:\n");
+  std::printf("\nDamaged model walk, time per walk:\n");
   std::printf("%5s %12s %12s %10s %10s\n", "size", "log off", "log on", "on/off", "log lines");
   for (int megabytes : {4, 40}) {
-    const auto off = meanSeconds.find({false, megabytes});
-    const auto on = meanSeconds.find({true, megabytes});
-    if (off == meanSeconds.end() || on == meanSeconds.end()) continue;
+    const auto off = seconds.find({false, megabytes});
+    const auto on = seconds.find({true, megabytes});
+    if (off == seconds.end() || on == seconds.end()) continue;
     std::printf("%3d MB %9.2f ms %9.2f ms %9.1fx %10zu\n", megabytes, off->second * 1e3,
                 on->second * 1e3, on->second / off->second, logLines[megabytes]);
   }
