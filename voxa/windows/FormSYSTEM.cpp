@@ -26,7 +26,7 @@ bool IsLibraryEffect(const std::string& effect) { return Trimmed(effect) == "LIB
 TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area,
                                    {"FormSYSTEM", "[PARTS]", {304, 425}, true,
-                                    "[PARTS] & [STRINGS]| Define each parts parameters"});
+                                    "[PARTS] & [STRINGS]| Define each parts parameters", true});
   using Place = TabbedEntries::Place;
   const auto parts = TabbedEntries::create(body, Place::FillsBody, "TabControlSTRING",
                                            "No Parts Defined", "LabelNoPart", this,

@@ -128,11 +128,14 @@ TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNorm
   EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
 }
 
-TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
+TEST_F(FrameTest, SectionWindowsHaveAFixedBorderAndTheBluePrintASizeableOne) {
   // The saved layout may size them; the user cannot drag their border.
   writeSettings(
       "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n[WIN REM]\r\n20,20,400,150,wsNormal\r\n"
-      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n[END]\r\n");
+      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n"
+      "[WIN BOXNO]\r\n50,50,wsNormal\r\n[WIN SYSTEM]\r\n60,60,wsNormal\r\n"
+      "[WIN GUN]\r\n70,70,wsNormal\r\n[WIN HARDPOINT]\r\n80,80,wsNormal\r\n"
+      "[WIN PAYLOAD]\r\n90,90,wsNormal\r\n[WIN BP]\r\n5,5,300,200,wsNormal\r\n[END]\r\n");
   start();
   main().resize(1000, 800);
   QApplication::processEvents();
@@ -152,15 +155,16 @@ TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
     send(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
     QApplication::processEvents();
   };
-  for (platform::MdiChildWindow* window :
-       std::initializer_list<platform::MdiChildWindow*>{voxa::FormREM, voxa::FormMISC, voxa::FormSTRLIST}) {
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    if (window == voxa::FormBP) continue;
+    ASSERT_FALSE(window->isMinimized()) << window->objectName().toStdString();
     const QSize before = window->size();
     dragCorner(window);
     EXPECT_EQ(window->size(), before) << window->objectName().toStdString();
   }
-  const QSize box = voxa::FormBOX->size();
-  dragCorner(voxa::FormBOX);
-  EXPECT_EQ(voxa::FormBOX->size(), box + QSize(60, 40)) << "other windows keep a sizeable border";
+  const QSize view = voxa::FormBP->size();
+  dragCorner(voxa::FormBP);
+  EXPECT_EQ(voxa::FormBP->size(), view + QSize(60, 40)) << "the Blue Print keeps a sizeable border";
 }
 
 TEST_F(FrameTest, KindsOtherThanTwoLeaveFourWindowsDisabledIconsAndOpenAllRestoresThem) {
