@@ -788,5 +788,34 @@ TEST_F(SectionFieldsTest, StringListColumnsFollowTheWidthAndTheUsersDrag) {
   EXPECT_EQ(grid->columnWidth(1), second - 30);
 }
 
+// ------------------------------------------- parts window: library effects in any letter case
+
+TEST_F(SectionFieldsTest, LibraryInAnotherLetterCaseShowsTheLibraryBox) {
+  struct Case {
+    const char* stored;
+    const char* shown;  // ComboBoxEFCT's text
+    bool library;
+  };
+  const std::vector<Case> cases = {
+      {"library", "LIBRARY", true},
+      {"Library", "LIBRARY", true},
+      {" library", "", true},  // not an item as stored: compared as the box compares
+      {"Libraries", "", false},
+      {"smoke", "Smoke", false},
+  };
+  for (const Case& c : cases) {
+    voxa::DataEFFECTS[0][1].Effect = c.stored;
+    FormSYSTEM->ShowPart(0);
+    select(FormSYSTEM->TabControlEFFECT, 1, [] { FormSYSTEM->TabControlEFFECTChange(); });
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCT->currentText(), c.shown) << c.stored;
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCTLIB->isHidden(), !c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->EditPAR1->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->Label6->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].Effect, c.stored) << "showing rewrites nothing";
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].LibName, "fx_fire") << c.stored;
+  }
+  EXPECT_FALSE(voxa::DPChanged);
+}
+
 }  // namespace
 }  // namespace voxa_test
