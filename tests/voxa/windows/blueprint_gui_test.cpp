@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
@@ -536,6 +537,26 @@ TEST_F(BluePrintTest, PolygonDialogFollowsTheListsOfEachNewWalk) {
     EXPECT_EQ(FormBP->View.SelectedPolygon, c.selected);
   }
   EXPECT_TRUE(messages.texts().empty());
+}
+
+// ------------------------------------------- scrape-point window placement
+
+TEST_F(BluePrintTest, ScrapePointWindowOpensCentredOnTheScreen) {
+  const QRect screen = main().screen()->availableGeometry();
+  // A frame that is not centred itself, its client area over the screen's
+  // centre.
+  main().showNormal();
+  main().setGeometry(screen.left() + 30, screen.top() + 20, screen.width() - 60, screen.height() - 50);
+  QApplication::processEvents();
+  voxa::ScrapeSection = 0x1005;
+  voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
+  main().WinSCRPNTClick();
+  voxa::TFormSCRPNT* window = main().FormSCRPNT;
+  ASSERT_TRUE(window);
+  const QPoint centre = window->mapToGlobal(window->rect().center());
+  EXPECT_LE((centre - screen.center()).manhattanLength(), 2)
+      << centre.x() << "," << centre.y() << " on a screen centred at " << screen.center().x() << ","
+      << screen.center().y();
 }
 
 }  // namespace
