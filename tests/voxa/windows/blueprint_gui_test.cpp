@@ -546,7 +546,7 @@ TEST_F(BluePrintTest, ScrapePointWindowOpensCentredOnTheScreen) {
   // A frame that is not centred itself, its client area over the screen's
   // centre.
   main().showNormal();
-  main().setGeometry(screen.left() + 30, screen.top() + 20, screen.width() - 60, screen.height() - 50);
+  main().setGeometry(screen.left() + 150, screen.top() + 100, screen.width() - 200, screen.height() - 150);
   QApplication::processEvents();
   voxa::ScrapeSection = 0x1005;
   voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
