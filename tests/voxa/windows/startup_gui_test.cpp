@@ -306,5 +306,38 @@ TEST(Splash, ShowsItsOwnPictureDecodedThroughLibjpeg) {
   EXPECT_FALSE(voxa::TFormSplash::ProgramIcon().isNull());
 }
 
+// ------------------------------------------- the bundled sample's window places
+
+TEST_F(FrameTest, BundledSamplePlacesEveryWindowInsideA1280By960Screen) {
+  const char* samples = std::getenv("SAMPLES_DIR");
+  ASSERT_NE(samples, nullptr) << "SAMPLES_DIR names the generated samples";
+  const std::filesystem::path ini = std::filesystem::path(samples) / "voxa" / "VOXA.INI";
+  ASSERT_TRUE(std::filesystem::exists(ini)) << ini << " not generated";
+  writeSettings(testing_support::readFile(ini));
+  start();
+  // The frame maximized on the screen, under a title bar of up to 30 pixels;
+  // start-up ends by arranging the icons at that size.
+  main().showNormal();
+  main().setGeometry(0, 0, 1280, 930);
+  QApplication::processEvents();
+  item("WinARRANGE")->trigger();
+  const QRect client = main().MDIClient()->viewport()->rect();
+  ASSERT_GE(client.height(), 850) << "menu bar and status line as designed";
+  std::vector<QRect> shown;
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    const std::string name = window->objectName().toStdString();
+    EXPECT_TRUE(client.contains(window->normalGeometry())) << name << " when restored";
+    EXPECT_TRUE(client.contains(window->geometry())) << name;
+    if (!window->isMinimized()) shown.push_back(window->geometry());
+  }
+  // No window hides another or an icon: each can be reached with the mouse.
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    for (const QRect& other : shown) {
+      if (other == window->geometry()) continue;
+      EXPECT_FALSE(other.intersects(window->geometry())) << window->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace voxa_test
