@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -212,10 +213,15 @@ bool TFormSTRLIST::eventFilter(QObject* watched, QEvent* event) {
   // The frame's own filters see other objects, also while this one is made.
   if (!gridCells_ || watched != gridCells_) return platform::MdiChildWindow::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::Resize:
-      // The grid's client width, with or without its scroll bar.
-      platform::guarded([this] { FormResize(); });
+    case QEvent::Resize: {
+      // The grid's client width, with or without its vertical scroll bar. A
+      // change of height alone (the horizontal scroll bar that a column
+      // widened by the user brings) keeps the user's widths.
+      const auto* resize = static_cast<QResizeEvent*>(event);
+      if (resize->size().width() != resize->oldSize().width())
+        platform::guarded([this] { FormResize(); });
       break;
+    }
     case QEvent::MouseMove: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const int x = mouse->position().toPoint().x();

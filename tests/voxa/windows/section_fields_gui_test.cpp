@@ -774,6 +774,7 @@ TEST_F(SectionFieldsTest, StringListColumnsFollowTheWidthAndTheUsersDrag) {
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(cells, &drag);
   QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(100, y));
+  QApplication::processEvents();  // the horizontal scroll bar the wider column brings
   EXPECT_EQ(grid->columnWidth(0), 100);
   const int second = grid->columnWidth(1);
   EXPECT_EQ(grid->currentRow(), marked) << "sizing picks no row";
@@ -785,7 +786,9 @@ TEST_F(SectionFieldsTest, StringListColumnsFollowTheWidthAndTheUsersDrag) {
                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(cells, &narrower);
   QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(edge - 30, y));
+  QApplication::processEvents();
   EXPECT_EQ(grid->columnWidth(1), second - 30);
+  EXPECT_EQ(grid->columnWidth(0), 100);
 }
 
 // ------------------------------------------- parts window: library effects in any letter case
