@@ -110,7 +110,7 @@ class BluePrintTest : public voxa_test::FrameTest {
     ++voxa::MDLGeneration;
   }
   QRgb pixel(int x, int y) { return FormBP->Renderer().ViewBitmap().pixel(x, y); }
-  // The bundled trainer profile, empty when the samples were not generated.
+  // The bundled trainer profile, empty when the samples are missing.
   static std::string sampleProfile() {
     const char* samples = std::getenv("SAMPLES_DIR");
     const std::filesystem::path profile =
@@ -385,7 +385,7 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
 
 TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
   const std::string profile = sampleProfile();
-  if (profile.empty()) GTEST_SKIP() << "samples not generated";
+  ASSERT_FALSE(profile.empty()) << "the build makes the samples";
   voxa::WireMdlAdrs = "YES";
   main().OpenByExtension(profile);
   ASSERT_FALSE(voxa::FormMDL.isNull());
@@ -450,7 +450,7 @@ TEST_F(BluePrintTest, MdlDataFollowsAWalkThatEndsByAnError) {
 
 TEST_F(BluePrintTest, ScrapePointWindowShowsTheSamplesRecord) {
   const std::string profile = sampleProfile();
-  if (profile.empty()) GTEST_SKIP() << "samples not generated";
+  ASSERT_FALSE(profile.empty()) << "the build makes the samples";
   main().OpenByExtension(profile);
   ASSERT_TRUE(item("WinSCRPNT")->isVisible());
   EXPECT_TRUE(item("ShowSCRAPE")->isChecked());

@@ -492,7 +492,7 @@ TEST_F(SectionFieldsTest, StringListArrowsMoveTheMarkedEntry) {
     }
     const std::string moved = c.name(1);
     list->SpeedButtonUP->click();
-    if (c.name(0) != moved) GTEST_SKIP() << "the Move commands are not built yet";
+    ASSERT_EQ(c.name(0), moved) << c.tab << ": the marked entry moved up";
     EXPECT_EQ(c.tabs->tabIndex(), 0) << c.tab;
     EXPECT_EQ(c.shownName(), moved) << c.tab << ": the window shows what its tab names";
     EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), c.tab);
