@@ -374,11 +374,13 @@ TEST_F(FileCommands, ClosingWritesTheWeaponsTemplateBeforeTheSettings) {
   voxa::ArmsChanged = false;
   EXPECT_TRUE(closed);
   auto firstWith = [&written](const std::string& name) {
-    return std::find_if(written.begin(), written.end(),
-                        [&name](const std::string& file) { return file.find(name) != std::string::npos; });
+    return std::distance(written.begin(), std::find_if(written.begin(), written.end(), [&name](const std::string& file) {
+                           return file.find(name) != std::string::npos;
+                         }));
   };
-  ASSERT_NE(firstWith("ARMS.DAT"), written.end());
-  ASSERT_NE(firstWith("VOXA.INI"), written.end());
+  const auto all = static_cast<std::ptrdiff_t>(written.size());
+  ASSERT_LT(firstWith("ARMS.DAT"), all);
+  ASSERT_LT(firstWith("VOXA.INI"), all);
   EXPECT_LT(firstWith("ARMS.DAT"), firstWith("VOXA.INI"));
 }
 

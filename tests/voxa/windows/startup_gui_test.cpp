@@ -218,6 +218,18 @@ TEST_F(FrameTest, WindowMenuShowsClosesAndArranges) {
   EXPECT_GT(voxa::FormGUN->y(), 10) << "icons line up along the bottom";
 }
 
+TEST_F(FrameTest, OpenAllEndsWithTheBoxWindowInFrontAndActive) {
+  start();
+  item("WinGUN")->trigger();
+  item("WinCLOSE")->trigger();
+  item("WinOPEN")->trigger();
+  QApplication::processEvents();
+  const auto stack = main().MDIClient()->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_FALSE(stack.empty());
+  EXPECT_EQ(stack.back(), voxa::FormBOX) << "in front";
+  EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormBOX);
+}
+
 TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
   start();
   // A highlighted menu item.
