@@ -220,14 +220,17 @@ TEST_F(FrameTest, WindowMenuShowsClosesAndArranges) {
 
 TEST_F(FrameTest, OpenAllEndsWithTheBoxWindowInFrontAndActive) {
   start();
-  item("WinGUN")->trigger();
-  item("WinCLOSE")->trigger();
-  item("WinOPEN")->trigger();
-  QApplication::processEvents();
-  const auto stack = main().MDIClient()->subWindowList(QMdiArea::StackingOrder);
-  ASSERT_FALSE(stack.empty());
-  EXPECT_EQ(stack.back(), voxa::FormBOX) << "in front";
-  EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormBOX);
+  // From icons, and from open windows with another one in front.
+  for (const char* before : {"WinCLOSE", "WinOPEN"}) {
+    item("WinGUN")->trigger();
+    item(before)->trigger();
+    item("WinOPEN")->trigger();
+    QApplication::processEvents();
+    const auto stack = main().MDIClient()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), voxa::FormBOX) << "in front, after " << before;
+    EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormBOX) << "after " << before;
+  }
 }
 
 TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
