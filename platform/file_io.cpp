@@ -22,6 +22,7 @@ struct FaultState {
   bool active = false;
   int failAt = 0;
   std::vector<FileStep> taken;
+  bool hardLinks = true;
 };
 
 FaultState& faults() {
@@ -38,6 +39,15 @@ bool stepFails(FileStep step) {
   if (static_cast<int>(state.taken.size()) != state.failAt) return false;
   errno = EIO;
   return true;
+}
+
+// A second name for a file; fails (EPERM) where the file system has none.
+bool linkFile(const fs::path& from, const fs::path& to) {
+  if (!faults().hardLinks) {
+    errno = EPERM;
+    return false;
+  }
+  return ::link(from.c_str(), to.c_str()) == 0;
 }
 
 // A name beside `target` that nothing holds yet: "." + name + "." + n + suffix.
@@ -70,7 +80,9 @@ OpenFailureRule& openFailureRule() {
 
 }  // namespace
 
-FileStepFaults::FileStepFaults(int failAt) { faults() = FaultState{true, failAt, {}}; }
+FileStepFaults::FileStepFaults(int failAt, bool hardLinks) {
+  faults() = FaultState{true, failAt, {}, hardLinks};
+}
 FileStepFaults::~FileStepFaults() { faults() = FaultState{}; }
 int FileStepFaults::steps() const { return static_cast<int>(faults().taken.size()); }
 const std::vector<FileStep>& FileStepFaults::taken() const { return faults().taken; }
@@ -217,7 +229,7 @@ void FileReplacement::move(const fs::path& from, const fs::path& to) {
     // hard links the file itself moves aside.
     step.aside = freeNameBeside(to, ".kept");
     if (stepFails(FileStep::Rename)) throw cannotReplace(to, errno);
-    if (::link(to.c_str(), step.aside.c_str()) == 0) step.asideIsLink = true;
+    if (linkFile(to, step.aside)) step.asideIsLink = true;
     else if (::rename(to.c_str(), step.aside.c_str()) != 0) throw cannotReplace(to, errno);
   }
   if (stepFails(FileStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) {

@@ -85,10 +85,12 @@ class FileReplacement {
 // copy, write and sync of this layer is a counted step (from 1), and the step
 // numbered `failAt` fails as the system's call would (EIO); 0 fails none. A
 // test runs a save once to count its steps, then once with each step failing.
+// Without `hardLinks` the file system makes no second name for a file, as a
+// FAT drive under Wine does.
 enum class FileStep { Rename, Copy, Write, Sync };
 class FileStepFaults {
  public:
-  explicit FileStepFaults(int failAt = 0);
+  explicit FileStepFaults(int failAt = 0, bool hardLinks = true);
   ~FileStepFaults();
   FileStepFaults(const FileStepFaults&) = delete;
   FileStepFaults& operator=(const FileStepFaults&) = delete;

@@ -109,3 +109,52 @@ TEST(FileIoTest, AReplacementIsUndoneUnlessCommittedAndNamesTheFileItCouldNotRep
 }
 
 }  // namespace
+
+namespace {
+
+// With and without hard links (a FAT drive under Wine has none, so the
+// replaced file itself is moved aside first).
+class FileReplacementLinks : public ::testing::TestWithParam<bool> {
+ protected:
+  size_t files() const { return filesIn(folder.path()); }
+  TempFolder folder;
+};
+
+TEST_P(FileReplacementLinks, ARenameThatFailsOverAFilePutsTheOldFileBack) {
+  const fs::path target = folder / "a.dp";
+  writeFile(target, "old");
+  const fs::path temp = writeTempBeside(target, "new");
+  {
+    FileStepFaults faults(2, GetParam());  // step 1 keeps the old file, step 2 is the rename
+    FileReplacement replacement;
+    EXPECT_THROW(replacement.move(temp, target), FileError);
+  }
+  EXPECT_EQ(readFile(target), "old");
+  EXPECT_EQ(readFile(temp), "new");
+  EXPECT_EQ(files(), 2u) << "nothing left aside";
+}
+
+TEST_P(FileReplacementLinks, UndoingMovesThatShareAPathRestoresBoth) {
+  // The save's order: the file becomes the backup, the new text the file.
+  const fs::path target = folder / "a.dp", backup = folder / "a.DBK";
+  writeFile(target, "old");
+  writeFile(backup, "older");
+  const fs::path temp = writeTempBeside(target, "new");
+  {
+    FileStepFaults faults(0, GetParam());
+    FileReplacement replacement;
+    replacement.move(target, backup);
+    replacement.move(temp, target);
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(readFile(backup), "old");
+  }  // not committed
+  EXPECT_EQ(readFile(target), "old");
+  EXPECT_EQ(readFile(backup), "older");
+  EXPECT_EQ(readFile(temp), "new");
+  EXPECT_EQ(files(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HardLinks, FileReplacementLinks, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithHardLinks" : "WithoutHardLinks"; });
+
+}  // namespace

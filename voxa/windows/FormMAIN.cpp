@@ -579,6 +579,9 @@ void TFormMAIN::WinOPENClick() {
            FormSTRLIST, FormBP, FormREM, FormMISC, FormPAYLOAD, FormHP, FormGUN, FormSYSTEM,
            FormBOXNO, FormBOX})
     if (window) window->showNormal();
+  // Restoring a window that is already open neither raises nor activates
+  // it: the box window is made the one in front and active in any case.
+  showChild(FormBOX);
 }
 
 void TFormMAIN::WinCLOSEClick() {

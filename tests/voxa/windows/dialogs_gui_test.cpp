@@ -203,6 +203,29 @@ TEST_F(Dialogs, UpOnTheSecondEntryWritesItFirst) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Cannon", "Twin, nose"}));
 }
 
+TEST_F(Dialogs, DownOnAMiddleEntryChangesPlacesWithTheNextOnly) {
+  startOnProfile();
+  dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
+    arm.ButtonAdd->click();  // "Rocket" and "Bomb" after the two of the file
+    arm.ButtonAdd->click();
+    arm.ListBox1->setCurrentRow(1);
+    arm.ButtonDown->click();
+    EXPECT_EQ(lines(arm.ListBox1), QStringList({"Twin, nose", "Rocket", "Cannon", "Bomb"}));
+    EXPECT_EQ(arm.ItemIndex(), 2) << "it stays selected";
+    EXPECT_EQ(arm.LabelREM->text(), "second");
+  });
+  for (const char* typed : {"Rocket", "Bomb"}) {
+    dialogs.then<TFormNewARM>("FormNewARM", [typed](TFormNewARM& title) {
+      title.EditNAME->setText(typed);
+      title.ButtonOK->click();
+    });
+  }
+  item("EditArm")->trigger();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Twin, nose", "Rocket", "Cannon", "Bomb"}));
+  EXPECT_EQ(DataARMS[2].Remark, "second") << "the whole entry moved";
+  EXPECT_TRUE(voxa::ArmsChanged);
+}
+
 TEST_F(Dialogs, DelAndModifyByRightClick) {
   startOnProfile();
   dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
+#include <algorithm>
+#include <fcntl.h>
 
 #include "platform/controls/memo.h"
 #include "platform/file_io.h"
+#include "platform/registry.h"
 #include "samples/generator/model_builder.h"
 #include "tests/voxa/document/logging_fixture.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -353,6 +356,92 @@ TEST_F(FileCommands, NewCommandResetsTheWindows) {
   EXPECT_EQ(voxa::FormMISC->Memo1->lines(), (std::vector<std::string>{"engine_type = 1", "crew = 2"}));
   EXPECT_TRUE(main().SaveDialog1.FileName.empty());
   EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(FileCommands, NewEmptiesBothDialogNamesAndTheBluePrintCaption) {
+  start();
+  const std::string path = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  ASSERT_EQ(main().OpenDialog1.FileName, path);
+  ASSERT_EQ(main().SaveDialog1.FileName, path);
+  ASSERT_NE(voxa::FormBP->windowTitle(), "Blue Print");
+  item("MenNew")->trigger();
+  EXPECT_EQ(main().OpenDialog1.FileName, "");
+  EXPECT_EQ(main().SaveDialog1.FileName, "");
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+  EXPECT_EQ(main().OpenDialog1.InitialDir, (folder / "aircraft").string()) << "the folders stay";
+}
+
+// Both dialogs start in the simulator's aircraft folder, then in the folder
+// of what was last opened or saved (a model's own, a profile's even when its
+// model lies in MODEL below it).
+TEST_F(FileCommands, DialogsStartInTheFolderOfTheLastFile) {
+  const auto prefix = folder / "prefix";
+  writeFile(prefix / "system.reg",
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1\n"
+            "\"InstalledTo\"=\"C:\\\\Program Files\\\\CFS2\"\n");
+  writeFile(prefix / "user.reg", "WINE REGISTRY Version 2\n");
+  const auto aircraft = prefix / "drive_c" / "Program Files" / "CFS2" / "Aircraft";
+  std::filesystem::create_directories(aircraft);
+  platform::Registry::reload();
+  start();
+  const std::string profilePath = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  writeFile(folder / "models" / "Plane.mdl", smallModel());
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::filesystem::path folder;
+  };
+  const std::vector<Step> steps = {
+      {"start-up", [] {}, aircraft},
+      {"model opened", [&] {
+         chooseFile((folder / "models" / "Plane.mdl").string());
+         item("MenOpen")->trigger();
+       }, folder / "models"},
+      {"profile opened", [&] {
+         chooseFile(profilePath);
+         item("MenOpen")->trigger();
+       }, folder / "aircraft"},
+      {"saved new", [&] {
+         chooseFile((folder / "saved" / "New.dp").string());
+         std::filesystem::create_directories(folder / "saved");
+         item("MenSaveNew")->trigger();
+       }, folder / "saved"},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(main().OpenDialog1.InitialDir, step.folder.string()) << step.what;
+    EXPECT_EQ(main().SaveDialog1.InitialDir, step.folder.string()) << step.what;
+  }
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(FileCommands, ClosingWritesTheWeaponsTemplateBeforeTheSettings) {
+  start();
+  voxa::DataARMS.push_back(voxa::ArmFromStation(voxa::NewGunStationRecord(), "MG", "test"));
+  voxa::ArmsChanged = true;
+  std::vector<std::string> written;  // files opened for writing, in order
+  platform::setOpenFailureRule([&written](const std::filesystem::path& path, int flags) {
+    if (flags & (O_WRONLY | O_RDWR)) written.push_back(path.filename().string());
+    return 0;
+  });
+  const bool closed = main().close();
+  platform::setOpenFailureRule(nullptr);
+  voxa::ArmsChanged = false;
+  EXPECT_TRUE(closed);
+  auto firstWith = [&written](const std::string& name) {
+    return std::distance(written.begin(), std::find_if(written.begin(), written.end(), [&name](const std::string& file) {
+                           return file.find(name) != std::string::npos;
+                         }));
+  };
+  const auto all = static_cast<std::ptrdiff_t>(written.size());
+  ASSERT_LT(firstWith("ARMS.DAT"), all);
+  ASSERT_LT(firstWith("VOXA.INI"), all);
+  EXPECT_LT(firstWith("ARMS.DAT"), firstWith("VOXA.INI"));
 }
 
 TEST_F(FileCommands, HistoryMenuCaptionsAndMissingFiles) {

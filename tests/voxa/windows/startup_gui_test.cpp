@@ -222,6 +222,21 @@ TEST_F(FrameTest, WindowMenuShowsClosesAndArranges) {
   EXPECT_GT(voxa::FormGUN->y(), 10) << "icons line up along the bottom";
 }
 
+TEST_F(FrameTest, OpenAllEndsWithTheBoxWindowInFrontAndActive) {
+  start();
+  // From icons, and from open windows with another one in front.
+  for (const char* before : {"WinCLOSE", "WinOPEN"}) {
+    item("WinGUN")->trigger();
+    item(before)->trigger();
+    item("WinOPEN")->trigger();
+    QApplication::processEvents();
+    const auto stack = main().MDIClient()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), voxa::FormBOX) << "in front, after " << before;
+    EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormBOX) << "after " << before;
+  }
+}
+
 TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
   start();
   // A highlighted menu item.
