@@ -116,7 +116,7 @@ std::optional<std::string> readBytes(const fs::path& path, std::string* error, b
   if (fd < 0) {
     const int saved = errno;
     if (missing) *missing = saved == ENOENT;
-    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(saved);
+    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(saved) + ".";
     return std::nullopt;
   }
   struct stat info {};
@@ -142,7 +142,7 @@ std::optional<std::string> readBytes(const fs::path& path, std::string* error, b
       if (errno == EINTR) continue;
       const int saved = errno;
       ::close(fd);
-      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved);
+      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved) + ".";
       return std::nullopt;
     }
     if (n == 0) break;

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/codepage.h"
+#include "platform/messages.h"
 #include "tests/support/test_support.h"
 
 using platform::Registry;
@@ -249,6 +254,47 @@ TEST_F(RegistryTest, AWriteThatCannotBeStoredReportsFalse) {
   Registry::setOwnFileOverride(folder_ / "blocker/registry.reg");
   EXPECT_FALSE(registry().writeString(HKCU, "Software\\X", "a", "b"));
   EXPECT_FALSE(registry().readString(HKCU, "Software\\X", "a"));
+}
+
+TEST_F(RegistryTest, OurFileThatCannotBeReadIsNamedOnceAndNeverWrittenOver) {
+  const std::filesystem::path own = folder_ / "config/registry.reg";
+  const std::string ownText =
+      "WINE REGISTRY Version 2\n[HKEY_CURRENT_USER\\Software\\Carrow\\Tarnwick]\n\"Recent\"=\"D:\\\\own.air\"\n";
+  using testing_support::ProgramFileCase;
+  std::vector<ProgramFileCase> cases = testing_support::programFileCases();
+  const std::string headerless = ownText.substr(ownText.find('\n') + 1);
+  cases.push_back({"without its header line", ProgramFileCase::Make::File, 0, "is not a registry file"});
+  for (const ProgramFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::layOut(own, c, &c == &cases.back() ? headerless : ownText);
+    const auto before = testing_support::snapshot(own);
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (c.openError) unreadable.emplace(own, c.openError);
+    platform::ScriptedMessages messages;
+    Registry::reload();
+
+    // Reads go on with Wine's values; writes store nothing.
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "C:\\a.air");
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(registry().writeString(HKCU, "Software\\Carrow\\Tarnwick", "Recent", "E:\\new.air"),
+                c.reason == nullptr);
+      EXPECT_EQ(registry().createKey(HKCU, "Software\\Voxa"), c.reason == nullptr);
+    }
+    if (c.reason) {
+      ASSERT_EQ(messages.texts().size(), 1u);
+      const std::string text = messages.texts().front();
+      EXPECT_NE(text.find(own.string()), std::string::npos) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_EQ(messages.shown().front().icon, platform::MsgIcon::Error);
+      EXPECT_EQ(testing_support::snapshot(own), before);
+    } else {
+      EXPECT_TRUE(messages.texts().empty());
+      unreadable.reset();
+      Registry::reload();
+      EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "E:\\new.air");
+    }
+  }
 }
 
 TEST(RegistryTextTest, ParsesKeysValuesAndEscapes) {

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <map>
 #include <QEnterEvent>
+#include <sys/stat.h>
+
+#include <optional>
 
 #include "platform/controls/mdi_child.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -300,6 +303,57 @@ TEST(Splash, ShowsItsOwnPictureDecodedThroughLibjpeg) {
   EXPECT_EQ(splash.Image1->size(), QSize(384, 256));
   EXPECT_FALSE(splash.Image1->pixmap().isNull());
   EXPECT_FALSE(voxa::TFormSplash::ProgramIcon().isNull());
+}
+
+}  // namespace
+}  // namespace voxa_test
+
+namespace voxa_test {
+namespace {
+
+// A settings file that exists but cannot be read holds the user's settings:
+// it is named once at each start, the program runs on the defaults, and
+// neither it nor its backup is written over.
+TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
+  const std::filesystem::path ini = folder / "VOXA.INI", backup = folder / "VOXA.~IN";
+  const std::string stored =
+      "[PARTS]\r\n5=Engine\r\n[FLIGHT SIM]\r\nVER=1\r\n[WIN BOX]\r\n12,34,200,100,wsNormal\r\n"
+      "[File History]\r\nC:\\a.dp\r\n\r\n[END]\r\n";
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    testing_support::layOut(ini, c, stored);
+    testing_support::writeFile(backup, "; the settings before\r\n[END]\r\n");
+    ::chmod(backup.c_str(), 0600);
+    const auto before = testing_support::snapshot(ini), backupBefore = testing_support::snapshot(backup);
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (c.openError) unreadable.emplace(ini, c.openError);
+    // Two starts and exits; a missing file is created by the first exit.
+    for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
+      messages.clear();
+      start();
+      EXPECT_TRUE(voxa::PartNames.empty());
+      EXPECT_EQ(voxa::SimVersion, "2");
+      EXPECT_TRUE(voxa::FormBOX->isMinimized()) << "the default layout";
+      if (c.reason) {
+        ASSERT_EQ(messages.texts().size(), 1u);
+        const std::string text = messages.texts().front();
+        EXPECT_NE(text.find(ini.string()), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(messages.shown().front().icon, platform::MsgIcon::Error);
+      } else {
+        EXPECT_TRUE(messages.texts().empty());
+      }
+      EXPECT_TRUE(main().close());
+      voxa::DestroyVoxaWindows();
+      EXPECT_EQ(messages.texts().size(), c.reason ? 1u : 0u) << "nothing more at the exit";
+      EXPECT_EQ(testing_support::snapshot(backup), backupBefore);
+      if (c.reason) {
+        EXPECT_EQ(testing_support::snapshot(ini), before);
+      } else {
+        EXPECT_NE(testing_support::readFile(ini).find("[WIN BOX]"), std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace
