@@ -287,6 +287,10 @@ TEST_F(RegistryTest, OurFileThatCannotBeReadIsNamedOnceAndNeverWrittenOver) {
       EXPECT_NE(text.find(own.string()), std::string::npos) << text;
       EXPECT_NE(text.find(c.reason), std::string::npos) << text;
       EXPECT_EQ(messages.shown().front().icon, platform::MsgIcon::Error);
+      // Not for the rest of the run, even once it could be read.
+      unreadable.reset();
+      EXPECT_FALSE(registry().writeString(HKCU, "Software\\Voxa", "a", "b"));
+      EXPECT_EQ(messages.texts().size(), 1u);
       EXPECT_EQ(testing_support::snapshot(own), before);
     } else {
       EXPECT_TRUE(messages.texts().empty());

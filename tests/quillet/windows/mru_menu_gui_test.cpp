@@ -241,6 +241,7 @@ TEST_F(RecentFilesWindowTest, AListFileThatCannotBeReadIsNamedOnceAndKeptAsItIs)
       for (int run = 0; run < 2; ++run) {
         quillet::TForm1 form;
         quillet::RecentFilesMenu recent(form);
+        EXPECT_EQ(messages_.texts().size(), c.reason ? run + 1u : 0u) << "named as the list is read";
         if (run == 0 || c.reason) {
           EXPECT_EQ(shownItems(*form.File1),
                     (Names{"&Open", "&Save", "Save &As", "-", "&Print", "-", "E&xit"}))

@@ -165,6 +165,16 @@ TEST_F(FileCommands, BluePrintCaptionNamesOnlyAModelThatLoaded) {
     EXPECT_FALSE(item("ShowPOLY")->isChecked());
     EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print") << "the caption New gives";
   }
+  // A profile that cannot be read empties the model tables before it stops.
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  {
+    testing_support::UnreadableFile failing(other, EACCES);
+    chooseFile(other);
+    item("MenOpen")->trigger();
+  }
+  EXPECT_FALSE(item("ShowPOLY")->isChecked());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
   // A model opened alone that does not load names none either.
   chooseFile(path);
   item("MenOpen")->trigger();
