@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/codepage.h"
 #include "platform/messages.h"
@@ -266,10 +262,7 @@ TEST_F(RegistryTest, OurFileThatCannotBeReadIsNamedOnceAndNeverWrittenOver) {
   cases.push_back({"without its header line", ProgramFileCase::Make::File, 0, "is not a registry file"});
   for (const ProgramFileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing_support::layOut(own, c, &c == &cases.back() ? headerless : ownText);
-    const auto before = testing_support::snapshot(own);
-    std::optional<testing_support::UnreadableFile> unreadable;
-    if (c.openError) unreadable.emplace(own, c.openError);
+    testing_support::LaidOutProgramFile laidOut(c, own, &c == &cases.back() ? headerless : ownText);
     platform::ScriptedMessages messages;
     Registry::reload();
 
@@ -282,19 +275,15 @@ TEST_F(RegistryTest, OurFileThatCannotBeReadIsNamedOnceAndNeverWrittenOver) {
       EXPECT_EQ(registry().createKey(HKCU, "Software\\Voxa"), c.reason == nullptr);
     }
     if (c.reason) {
-      ASSERT_EQ(messages.texts().size(), 1u);
-      const std::string text = messages.texts().front();
-      EXPECT_NE(text.find(own.string()), std::string::npos) << text;
-      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-      EXPECT_EQ(messages.shown().front().icon, platform::MsgIcon::Error);
+      ASSERT_EQ(messages.shown().size(), 1u);
+      testing_support::expectFileErrorBox(messages.shown().front(), own, c.reason);
       // Not for the rest of the run, even once it could be read.
-      unreadable.reset();
+      laidOut.makeReadable();
       EXPECT_FALSE(registry().writeString(HKCU, "Software\\Voxa", "a", "b"));
       EXPECT_EQ(messages.texts().size(), 1u);
-      EXPECT_EQ(testing_support::snapshot(own), before);
+      laidOut.expectKept();
     } else {
       EXPECT_TRUE(messages.texts().empty());
-      unreadable.reset();
       Registry::reload();
       EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "E:\\new.air");
     }

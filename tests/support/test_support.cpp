@@ -105,12 +105,37 @@ const std::vector<ProgramFileCase>& programFileCases() {
   return cases;
 }
 
-void layOut(const fs::path& path, const ProgramFileCase& c, std::string_view text) {
-  fs::remove_all(path);
-  if (c.make == ProgramFileCase::Make::Missing) return;
-  if (c.make == ProgramFileCase::Make::File) writeFile(path, text);
-  else fs::create_directories(path);
-  ::chmod(path.c_str(), 0640);
+LaidOutProgramFile::LaidOutProgramFile(const ProgramFileCase& c, fs::path file, std::string_view text,
+                                       fs::path backup)
+    : file_(std::move(file)), backup_(std::move(backup)) {
+  fs::remove_all(file_);
+  if (c.make == ProgramFileCase::Make::File) writeFile(file_, text);
+  if (c.make == ProgramFileCase::Make::Folder) fs::create_directories(file_);
+  if (c.make != ProgramFileCase::Make::Missing) ::chmod(file_.c_str(), 0640);
+  if (!backup_.empty()) {
+    writeFile(backup_, "; the file before\r\n[END]\r\n");
+    ::chmod(backup_.c_str(), 0600);
+    backupBefore_ = snapshot(backup_);
+  }
+  fileBefore_ = snapshot(file_);
+  if (c.openError) unreadable_.emplace(file_, c.openError);
+}
+
+void LaidOutProgramFile::expectKept() const {
+  EXPECT_EQ(snapshot(file_), fileBefore_) << file_;
+  expectBackupKept();
+}
+
+void LaidOutProgramFile::expectBackupKept() const {
+  if (backup_.empty()) return;
+  EXPECT_EQ(snapshot(backup_), backupBefore_) << backup_;
+}
+
+void expectFileErrorBox(const platform::MessageRequest& shown, const fs::path& file,
+                        std::string_view reason) {
+  EXPECT_NE(shown.text.find(file.string()), std::string::npos) << shown.text;
+  EXPECT_NE(shown.text.find(reason), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.icon, platform::MsgIcon::Error) << shown.text;
 }
 
 FolderState folderState(const fs::path& folder) {

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/messages.h"
 
 namespace testing_support {
 
@@ -80,9 +83,28 @@ struct ProgramFileCase {
 };
 // Missing, no permission (EACCES), an I/O error (EIO), a folder in its place.
 const std::vector<ProgramFileCase>& programFileCases();
-// Lays `path` out as the case says: nothing, a file holding `text`, or a
-// folder; mode 0640 for the last two.
-void layOut(const std::filesystem::path& path, const ProgramFileCase& c, std::string_view text);
+// A program file laid out as a case says (nothing, a file holding `text`, or
+// a folder; mode 0640), with its backup beside it when one is named (mode
+// 0600), and reads of the file failing as the case says while it lives.
+class LaidOutProgramFile {
+ public:
+  LaidOutProgramFile(const ProgramFileCase& c, std::filesystem::path file, std::string_view text,
+                     std::filesystem::path backup = {});
+  // Reads of the file no longer fail.
+  void makeReadable() { unreadable_.reset(); }
+  // The file and its backup are still as laid out.
+  void expectKept() const;
+  void expectBackupKept() const;
+
+ private:
+  std::filesystem::path file_, backup_;
+  FileSnapshot fileBefore_, backupBefore_;
+  std::optional<UnreadableFile> unreadable_;
+};
+
+// Checks the one error box that names `file` and `reason`.
+void expectFileErrorBox(const platform::MessageRequest& shown, const std::filesystem::path& file,
+                        std::string_view reason);
 
 // Walks a writer's failure paths: runs `attempt` once counting its file
 // steps (platform::FileStepFaults), then, for each step k in turn, runs

@@ -8,10 +8,8 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
-#include <optional>
 
 #include "platform/file_io.h"
 #include "platform/messages.h"
@@ -231,12 +229,9 @@ TEST_F(RecentFilesWindowTest, AListFileThatCannotBeReadIsNamedOnceAndKeptAsItIs)
   const std::string stored = "Count=2\n0=" + spit + "\n1=" + cub + "\n[Other]\nkept=yes\n";
   for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
     SCOPED_TRACE(c.name);
-    testing_support::layOut(ini, c, stored);
-    const auto before = testing_support::snapshot(ini);
     messages_.clear();
     {
-      std::optional<testing_support::UnreadableFile> unreadable;
-      if (c.openError) unreadable.emplace(ini, c.openError);
+      testing_support::LaidOutProgramFile laidOut(c, ini, stored);
       // Start and Exit, twice.
       for (int run = 0; run < 2; ++run) {
         quillet::TForm1 form;
@@ -252,15 +247,13 @@ TEST_F(RecentFilesWindowTest, AListFileThatCannotBeReadIsNamedOnceAndKeptAsItIs)
         form.close();
         deleteDeferred();
       }
-    }
-    if (c.reason) {
-      ASSERT_EQ(messages_.texts().size(), 2u);  // once a run
-      for (const std::string& text : messages_.texts()) {
-        EXPECT_NE(text.find(ini.string()), std::string::npos) << text;
-        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      if (c.reason) {
+        ASSERT_EQ(messages_.shown().size(), 2u);  // once a run
+        for (const auto& shown : messages_.shown()) testing_support::expectFileErrorBox(shown, ini, c.reason);
+        laidOut.expectKept();
       }
-      EXPECT_EQ(testing_support::snapshot(ini), before);
-    } else {
+    }
+    if (!c.reason) {
       EXPECT_TRUE(messages_.texts().empty());
       EXPECT_EQ(testing_support::readFile(ini), "Count=1\n0=" + cub + "\n");  // created as ever
     }

@@ -7,9 +7,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <sys/stat.h>
-
-#include <optional>
 
 #include "platform/controls/edit.h"
 #include "platform/controls/modal_dialog.h"
@@ -524,23 +521,18 @@ TEST_F(Dialogs, ATemplateThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
   writeSettings("[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n");
   for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
     SCOPED_TRACE(c.name);
-    testing_support::layOut(arms, c, kTemplate);
-    writeFile(old, "; the template before\r\n[END]\r\n");
-    ::chmod(old.c_str(), 0600);
-    const auto before = testing_support::snapshot(arms), oldBefore = testing_support::snapshot(old);
-    std::optional<testing_support::UnreadableFile> unreadable;
-    if (c.openError) unreadable.emplace(arms, c.openError);
+    testing_support::LaidOutProgramFile laidOut(c, arms, kTemplate, old);
     for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
       messages.clear();
       DataARMS.clear();
       start({(folder / "gun.dp").string()});
-      std::vector<std::string> named;
-      for (const std::string& text : messages.texts())
-        if (text.find(arms.string()) != std::string::npos) named.push_back(text);
+      std::vector<platform::MessageRequest> named;
+      for (const auto& shown : messages.shown())
+        if (shown.text.find(arms.string()) != std::string::npos) named.push_back(shown);
       ASSERT_EQ(named.size(), c.reason ? 1u : 0u);
       if (c.reason) {
-        EXPECT_NE(named[0].find(c.reason), std::string::npos) << named[0];
-        EXPECT_NE(named[0].find("cannot be stored"), std::string::npos) << named[0];
+        testing_support::expectFileErrorBox(named[0], arms, c.reason);
+        EXPECT_NE(named[0].text.find("cannot be stored"), std::string::npos) << named[0].text;
       }
       EXPECT_TRUE(DataARMS.empty());
 
@@ -561,12 +553,12 @@ TEST_F(Dialogs, ATemplateThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
       closeProgram();
       voxa::DestroyVoxaWindows();
       EXPECT_EQ(messages.texts().size(), shown) << "nothing more at the exit";
-      EXPECT_EQ(testing_support::snapshot(old), oldBefore);
       const std::string log = readFile(folder / "Voxa_Err.log");
       if (c.reason) {
-        EXPECT_EQ(testing_support::snapshot(arms), before);
-        EXPECT_NE(log.find(named[0]), std::string::npos) << log;
+        laidOut.expectKept();
+        EXPECT_NE(log.find(named[0].text), std::string::npos) << log;
       } else {
+        laidOut.expectBackupKept();
         EXPECT_NE(readFile(arms).find("Kept in memory,"), std::string::npos);
         EXPECT_EQ(log.find("ARMS.DAT"), std::string::npos) << log;
       }

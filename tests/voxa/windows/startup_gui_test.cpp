@@ -6,9 +6,6 @@
 #include <QMouseEvent>
 #include <map>
 #include <QEnterEvent>
-#include <sys/stat.h>
-
-#include <optional>
 
 #include "platform/controls/mdi_child.h"
 #include "tests/voxa/windows/frame_fixture.h"
@@ -321,12 +318,7 @@ TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
       "[File History]\r\nC:\\a.dp\r\n\r\n[END]\r\n";
   for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
     SCOPED_TRACE(c.name);
-    testing_support::layOut(ini, c, stored);
-    testing_support::writeFile(backup, "; the settings before\r\n[END]\r\n");
-    ::chmod(backup.c_str(), 0600);
-    const auto before = testing_support::snapshot(ini), backupBefore = testing_support::snapshot(backup);
-    std::optional<testing_support::UnreadableFile> unreadable;
-    if (c.openError) unreadable.emplace(ini, c.openError);
+    testing_support::LaidOutProgramFile laidOut(c, ini, stored, backup);
     // Two starts and exits; a missing file is created by the first exit.
     for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
       messages.clear();
@@ -335,21 +327,18 @@ TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
       EXPECT_EQ(voxa::SimVersion, "2");
       EXPECT_TRUE(voxa::FormBOX->isMinimized()) << "the default layout";
       if (c.reason) {
-        ASSERT_EQ(messages.texts().size(), 1u);
-        const std::string text = messages.texts().front();
-        EXPECT_NE(text.find(ini.string()), std::string::npos) << text;
-        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-        EXPECT_EQ(messages.shown().front().icon, platform::MsgIcon::Error);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        testing_support::expectFileErrorBox(messages.shown().front(), ini, c.reason);
       } else {
         EXPECT_TRUE(messages.texts().empty());
       }
       EXPECT_TRUE(main().close());
       voxa::DestroyVoxaWindows();
       EXPECT_EQ(messages.texts().size(), c.reason ? 1u : 0u) << "nothing more at the exit";
-      EXPECT_EQ(testing_support::snapshot(backup), backupBefore);
       if (c.reason) {
-        EXPECT_EQ(testing_support::snapshot(ini), before);
+        laidOut.expectKept();
       } else {
+        laidOut.expectBackupKept();
         EXPECT_NE(testing_support::readFile(ini).find("[WIN BOX]"), std::string::npos);
       }
     }
