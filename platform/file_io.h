@@ -28,8 +28,8 @@ std::optional<std::string> readKeptFile(const std::filesystem::path& path,
 
 // Creates a new file beside `target` (O_EXCL, O_NOFOLLOW), writes all of
 // `bytes`, flushes and closes it; returns its path. It takes the permissions
-// of the file it is to replace, always readable by its owner. Raises FileError, leaving
-// no temporary file behind.
+// of the file it is to replace, always readable by its owner. Raises
+// FileError, leaving no temporary file behind.
 std::filesystem::path writeTempBeside(const std::filesystem::path& target,
                                       std::string_view bytes);
 
