@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
@@ -493,6 +494,69 @@ TEST_F(BluePrintTest, ScrapePointWindowShowsItsSnapshotInInchesAndMetres) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closed.isNull()) << "closed for real";
   EXPECT_FALSE(main().FormSCRPNT.isNull());
+}
+
+// ------------------------------------------- polygon dialog at the end of a walk
+
+TEST_F(BluePrintTest, PolygonDialogFollowsTheListsOfEachNewWalk) {
+  // A model file of `lists` vertex lists of one vertex each, walked.
+  auto walk = [this](int lists) {
+    modelgen::MdlProgram program;
+    for (int k = 0; k < lists; ++k) program.vertices(0, {{static_cast<int16_t>(k), 0, 0}});
+    program.finish();
+    const auto model = folder / ("m" + std::to_string(lists) + ".mdl");
+    testing_support::writeFile(model, modelgen::moduleWithModel(program.bytes()));
+    main().ReadModelSequence(model.string());
+  };
+  walk(3);
+  FormBP->Panel1DblClick();
+  ASSERT_FALSE(voxa::FormPolyNo.isNull());
+  voxa::TFormPolyNo* dialog = voxa::FormPolyNo;
+  struct Case {
+    const char* typed;
+    int lists;  // of the next walk
+    const char* shown;
+    int maximum;
+    int selected;
+  };
+  for (const Case& c : std::vector<Case>{{"1", 2, "1", 1, 1},
+                                         {"2", 2, "1", 1, 1},     // beyond the lists: the last one
+                                         {"7", 4, "3", 3, 3},
+                                         {"x", 2, "x", 1, 0},     // no number: the lowest value
+                                         {"", 2, "", 1, 0},
+                                         {"-3", 2, "-3", 1, -3},  // highlights nothing
+                                         {"1", 0, "0", 0, -1},    // no lists: nothing
+                                         {"x", 0, "x", 0, -1}}) {
+    SCOPED_TRACE(std::string(c.typed) + " then " + std::to_string(c.lists) + " lists");
+    dialog->SpinEdit1->setEditText(c.typed);
+    FormBP->View.SelectedPolygon = 99;
+    walk(c.lists);
+    ASSERT_EQ(voxa::FormPolyNo, dialog) << "the dialog stays open";
+    EXPECT_EQ(dialog->SpinEdit1->editText(), c.shown);
+    EXPECT_EQ(dialog->SpinEdit1->maximum(), c.maximum);
+    EXPECT_EQ(FormBP->View.SelectedPolygon, c.selected);
+  }
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+// ------------------------------------------- scrape-point window placement
+
+TEST_F(BluePrintTest, ScrapePointWindowOpensCentredOnTheScreen) {
+  const QRect screen = main().screen()->availableGeometry();
+  // A frame that is not centred itself, its client area over the screen's
+  // centre.
+  main().showNormal();
+  main().setGeometry(screen.left() + 150, screen.top() + 100, screen.width() - 200, screen.height() - 150);
+  QApplication::processEvents();
+  voxa::ScrapeSection = 0x1005;
+  voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
+  main().WinSCRPNTClick();
+  voxa::TFormSCRPNT* window = main().FormSCRPNT;
+  ASSERT_TRUE(window);
+  const QPoint centre = window->mapToGlobal(window->rect().center());
+  EXPECT_LE((centre - screen.center()).manhattanLength(), 2)
+      << centre.x() << "," << centre.y() << " on a screen centred at " << screen.center().x() << ","
+      << screen.center().y();
 }
 
 }  // namespace

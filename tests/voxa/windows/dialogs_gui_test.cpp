@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -350,7 +351,7 @@ class ScaleDialog : public Dialogs {
   void scale(const QString& typed, std::function<void(TFormSCALE&)> step) {
     dialogs.then<TFormSCALE>("FormSCALE", [&](TFormSCALE& dialog) {
       EXPECT_EQ(voxa::ScaleFactor, 1.0);
-      EXPECT_EQ(dialog.MaskEditSCALE->text(),
+      EXPECT_EQ(dialog.MaskEditSCALE->displayText(),
                 QString("1") + QString::fromStdString(voxa::GetDecimalSep()) + "0");
       dialog.MaskEditSCALE->setText(typed);
       step(dialog);
@@ -453,7 +454,7 @@ TEST_F(ScaleDialog, AProductBeyondTheRangeChangesNothing) {
   EXPECT_FALSE(voxa::DPChanged);
 }
 
-TEST_F(ScaleDialog, ArrowsStopAtTheRangeAndEmptyPlacesDoNotConvert) {
+TEST_F(ScaleDialog, ArrowsStopAtTheRange) {
   startOnProfile();
   scale("4.9", [this](TFormSCALE& dialog) {
     dialog.SpinButton1Up->click();
@@ -470,21 +471,53 @@ TEST_F(ScaleDialog, ArrowsStopAtTheRangeAndEmptyPlacesDoNotConvert) {
     dialog.SpinButton1Up->click();
     EXPECT_EQ(dialog.MaskEditSCALE->displayText(), "1.1");
     EXPECT_TRUE(messages.shown().empty());
-
-    // Both digit places left empty: the conversion error, and nothing else.
-    dialog.MaskEditSCALE->setText("");
-    EXPECT_EQ(dialog.MaskEditSCALE->text(), ".");
-    dialog.ButtonOK->click();
-    dialog.SpinButton1Up->click();
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(messages.shown().size(), 2u);
-    for (const auto& shown : messages.shown()) {
-      EXPECT_EQ(shown.icon, platform::MsgIcon::Error);
-      EXPECT_NE(shown.text, "Invalid Scale.");
-    }
-    EXPECT_EQ(dialog.MaskEditSCALE->text(), ".");
   });
   EXPECT_FALSE(voxa::DPChanged);
+}
+
+// ------------------------------------------- Change Scale: "0" in empty digit places
+
+TEST_F(ScaleDialog, EmptyDigitPlacesShowAndReadAsZero) {
+  for (char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, separator));
+    platform::setDecimalSeparatorOverride(separator);
+    startOnProfile();
+    const auto boxes = voxa::DataBOXES;
+    const QString sep(QChar::fromLatin1(separator));
+    scale("1" + sep + "5", [&](TFormSCALE& dialog) {
+      QLineEdit* edit = dialog.MaskEditSCALE;
+      // One Backspace at the end of "1.5": its last place is empty, drawn as 0.
+      edit->setFocus();
+      edit->end(false);
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      EXPECT_EQ(edit->displayText(), "1" + sep + "0");
+      dialog.ButtonOK->click();  // reads 1.0: refused silently
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(messages.shown().empty());
+      dialog.SpinButton1Up->click();
+      EXPECT_EQ(edit->displayText(), "1" + sep + "1");
+      // Both places emptied: "0.0", a factor out of range.
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      EXPECT_EQ(edit->displayText(), "0" + sep + "0");
+      dialog.ButtonOK->click();
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid Scale."});
+      EXPECT_EQ(edit->displayText(), "1" + sep + "0");
+      EXPECT_TRUE(dialog.isVisible());
+      // A digit typed into the first place of an emptied edit: "2.0" doubles.
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      edit->home(false);
+      QTest::keyClick(edit, Qt::Key_2);
+      EXPECT_EQ(edit->displayText(), "2" + sep + "0");
+      dialog.ButtonOK->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(voxa::ScaleFactor, 2.0);
+    EXPECT_EQ(voxa::DataBOXES[0].FA2, boxes[0].FA2 * 2);
+    voxa::DestroyVoxaWindows();
+    messages.clear();
+  }
 }
 
 // ---------------------------------------------------------------- about box

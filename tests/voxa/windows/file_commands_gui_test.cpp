@@ -11,10 +11,12 @@
 #include "platform/controls/memo.h"
 #include "platform/file_io.h"
 #include "samples/generator/model_builder.h"
+#include "tests/voxa/document/logging_fixture.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/arms_file.h"
 #include "voxa/document/document.h"
 #include "voxa/document/dp_file.h"
+#include "voxa/document/error_log.h"
 #include "voxa/document/file_history.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
@@ -182,6 +184,64 @@ TEST_F(FileCommands, BluePrintCaptionNamesOnlyAModelThatLoaded) {
   testing_support::UnreadableFile failing(unreadable, EIO);
   item("MenOpen")->trigger();
   EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+}
+
+// Keeps the error log's bytes as they stand whenever a message box is shown.
+class LogAtEachBox : public platform::ScriptedMessages {
+ public:
+  explicit LogAtEachBox(std::filesystem::path log) : log_(std::move(log)) {}
+  platform::MsgButton show(const platform::MessageRequest& request) override {
+    logs.push_back(std::filesystem::exists(log_) ? readFile(log_) : std::string());
+    return ScriptedMessages::show(request);
+  }
+  std::vector<std::string> logs;
+
+ private:
+  std::filesystem::path log_;
+};
+
+TEST_F(FileCommands, ModelProblemsAreLoggedBeforeAnyMessageAndAFullLogKeepsTheProfile) {
+  writeSettings("[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n");
+  start();
+  ASSERT_TRUE(voxa::ErrorLogOn);
+  const auto log = folder / "Voxa_Err.log";
+  LogAtEachBox boxes(log);
+  const std::string path = profile();
+  const auto model = folder / "aircraft" / "MODEL" / "Test.MDL";
+
+  // Not a module: its line is in the log when "MDL read error" comes up.
+  writeFile(model, "not a module");
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  ASSERT_EQ(boxes.texts(), (std::vector<std::string>{"MDL read error"}));
+  EXPECT_NE(boxes.logs[0].find("] (Test.MDL) Resource Data \"#1\" Not Found\r\n"), std::string::npos);
+  EXPECT_EQ(boxes.logs[0], readFile(log));
+
+  // A damaged model whose thousands of lines fill the disk part way: the
+  // error box comes up over every whole line that fitted, and the profile
+  // stays open as it was read.
+  writeFile(model, modelgen::moduleWithModel(modelgen::mixedProgram(1u << 20)));
+  voxa::ResetErrorLog();
+  boxes.clear();
+  boxes.logs.clear();
+  const size_t limit = readFile(log).size() + 100000;
+  {
+    FileSizeLimit room(limit);
+    chooseFile(path);
+    item("MenOpen")->trigger();
+  }
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Error);
+  const std::string atBox = boxes.logs[0];
+  EXPECT_EQ(atBox, readFile(log));
+  EXPECT_GT(atBox.size(), limit - 100) << "a whole line was left out";
+  EXPECT_EQ(atBox.substr(atBox.size() - 2), "\r\n");
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
+  EXPECT_TRUE(main().SaveDialog1.FileName == path);
+  EXPECT_FALSE(voxa::DPChanged);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  voxa::ErrorLogOn = false;
 }
 
 TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QMdiArea>
+#include <QTest>
 
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -681,6 +683,141 @@ TEST_F(SectionFieldsTest, EveryEditWritesItsOwnField) {
   EXPECT_EQ(DataPAYLOADS[0][0].Par1, 0);
   type(FormPAYLOAD->EditPAR1, "12");
   EXPECT_EQ(DataPAYLOADS[0][0].Par1, 12);
+}
+
+// ------------------------------------------- string list: activation, picks and columns
+
+TEST_F(SectionFieldsTest, StringListRefreshesWhenActivatedInsideTheFrame) {
+  auto* list = voxa::FormSTRLIST;
+  QMdiArea* area = main().MDIClient();
+  list->showNormal();
+  FormSYSTEM->showNormal();
+  struct Case {
+    const char* how;
+    std::function<void()> activate;
+  };
+  const std::vector<Case> cases = {
+      {"a click on it", [&] { area->setActiveSubWindow(list); }},
+      {"the Window menu", [&] { item("WinSTRLIST")->trigger(); }},
+      {"the Window menu on its icon", [&] {
+         list->showMinimized();
+         area->setActiveSubWindow(FormSYSTEM);
+         item("WinSTRLIST")->trigger();
+       }},
+      {"Ctrl+Tab", [&] {
+         while (area->activeSubWindow() != list) area->activateNextSubWindow();
+       }},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    // A name typed in the parts window while another window is active.
+    area->setActiveSubWindow(FormSYSTEM);
+    FormSYSTEM->ShowPart(0);
+    ASSERT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
+    const QString name = "Renamed " + QString::number(++k);
+    type(FormSYSTEM->EditNAME, name);
+    ASSERT_NE(list->StringGrid1->item(0, 1)->text(), name) << c.how;
+    c.activate();
+    EXPECT_EQ(area->activeSubWindow(), list) << c.how;
+    EXPECT_EQ(list->StringGrid1->item(0, 1)->text(), name) << c.how;
+  }
+}
+
+TEST_F(SectionFieldsTest, StringListClickOnTheMarkedRowSelectsItsEntryToo) {
+  auto* list = voxa::FormSTRLIST;
+  list->showNormal();
+  QApplication::processEvents();
+  selectBox(1);
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  ASSERT_EQ(list->StringGrid1->currentRow(), 1);
+  FormSYSTEM->ShowPart(2);  // the parts window elsewhere
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  // A mouse click on row 1, already marked: box 1 is shown again, which
+  // brings its box map's part into the parts window and the list onto it.
+  QTableWidget* grid = list->StringGrid1;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(1, 1)).center());
+  EXPECT_EQ(FormBOX->TabControlBOX->tabIndex(), 1);
+  EXPECT_EQ(FormSYSTEM->TabControlSTRING->tabIndex(), 1) << "the part of box 1's map";
+  EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
+  EXPECT_EQ(grid->currentRow(), 1);
+  // A click below the last row picks nothing.
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  FormSYSTEM->ShowPart(2);
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(100, grid->viewport()->height() - 2));
+  EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabBOX);
+}
+
+TEST_F(SectionFieldsTest, StringListColumnsFollowTheWidthAndTheUsersDrag) {
+  auto* list = voxa::FormSTRLIST;
+  list->showNormal();
+  QApplication::processEvents();
+  QTableWidget* grid = list->StringGrid1;
+  auto expectDesigned = [&](const char* when) {
+    EXPECT_EQ(grid->columnWidth(0), 64) << when;
+    EXPECT_EQ(grid->columnWidth(1), grid->viewport()->width() - 66) << when;
+  };
+  expectDesigned("at start");
+  list->resize(list->size() + QSize(70, 0));
+  QApplication::processEvents();
+  expectDesigned("after the window grew");
+  // The user drags the grid line right of column 0 from 64 to 100 pixels.
+  QWidget* cells = grid->viewport();
+  const int marked = grid->currentRow();
+  const int shown = FormSYSTEM->TabControlSTRING->tabIndex();
+  const int y = grid->visualRect(grid->model()->index(0, 0)).center().y();
+  QTest::mouseMove(cells, QPoint(64, y));
+  EXPECT_EQ(cells->cursor().shape(), Qt::SplitHCursor);
+  QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(64, y));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(100, y), cells->mapToGlobal(QPointF(100, y)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cells, &drag);
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(100, y));
+  QApplication::processEvents();  // the horizontal scroll bar the wider column brings
+  EXPECT_EQ(grid->columnWidth(0), 100);
+  const int second = grid->columnWidth(1);
+  EXPECT_EQ(grid->currentRow(), marked) << "sizing picks no row";
+  EXPECT_EQ(FormSYSTEM->TabControlSTRING->tabIndex(), shown);
+  // And the last column by its right edge.
+  const int edge = grid->columnViewportPosition(1) + second;
+  QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(edge, y));
+  QMouseEvent narrower(QEvent::MouseMove, QPointF(edge - 30, y), cells->mapToGlobal(QPointF(edge - 30, y)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cells, &narrower);
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(edge - 30, y));
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(1), second - 30);
+  EXPECT_EQ(grid->columnWidth(0), 100);
+}
+
+// ------------------------------------------- parts window: library effects in any letter case
+
+TEST_F(SectionFieldsTest, LibraryInAnotherLetterCaseShowsTheLibraryBox) {
+  struct Case {
+    const char* stored;
+    const char* shown;  // ComboBoxEFCT's text
+    bool library;
+  };
+  const std::vector<Case> cases = {
+      {"library", "LIBRARY", true},
+      {"Library", "LIBRARY", true},
+      {" library", "", true},  // not an item as stored: compared as the box compares
+      {"Libraries", "", false},
+      {"smoke", "Smoke", false},
+  };
+  for (const Case& c : cases) {
+    voxa::DataEFFECTS[0][1].Effect = c.stored;
+    FormSYSTEM->ShowPart(0);
+    select(FormSYSTEM->TabControlEFFECT, 1, [] { FormSYSTEM->TabControlEFFECTChange(); });
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCT->currentText(), c.shown) << c.stored;
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCTLIB->isHidden(), !c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->EditPAR1->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->Label6->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].Effect, c.stored) << "showing rewrites nothing";
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].LibName, "fx_fire") << c.stored;
+  }
+  EXPECT_FALSE(voxa::DPChanged);
 }
 
 }  // namespace

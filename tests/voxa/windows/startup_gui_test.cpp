@@ -128,11 +128,14 @@ TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNorm
   EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
 }
 
-TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
+TEST_F(FrameTest, SectionWindowsHaveAFixedBorderAndTheBluePrintASizeableOne) {
   // The saved layout may size them; the user cannot drag their border.
   writeSettings(
       "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n[WIN REM]\r\n20,20,400,150,wsNormal\r\n"
-      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n[END]\r\n");
+      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n"
+      "[WIN BOXNO]\r\n50,50,wsNormal\r\n[WIN SYSTEM]\r\n60,60,wsNormal\r\n"
+      "[WIN GUN]\r\n70,70,wsNormal\r\n[WIN HARDPOINT]\r\n80,80,wsNormal\r\n"
+      "[WIN PAYLOAD]\r\n90,90,wsNormal\r\n[WIN BP]\r\n5,5,300,200,wsNormal\r\n[END]\r\n");
   start();
   main().resize(1000, 800);
   QApplication::processEvents();
@@ -152,15 +155,16 @@ TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
     send(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
     QApplication::processEvents();
   };
-  for (platform::MdiChildWindow* window :
-       std::initializer_list<platform::MdiChildWindow*>{voxa::FormREM, voxa::FormMISC, voxa::FormSTRLIST}) {
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    if (window == voxa::FormBP) continue;
+    ASSERT_FALSE(window->isMinimized()) << window->objectName().toStdString();
     const QSize before = window->size();
     dragCorner(window);
     EXPECT_EQ(window->size(), before) << window->objectName().toStdString();
   }
-  const QSize box = voxa::FormBOX->size();
-  dragCorner(voxa::FormBOX);
-  EXPECT_EQ(voxa::FormBOX->size(), box + QSize(60, 40)) << "other windows keep a sizeable border";
+  const QSize view = voxa::FormBP->size();
+  dragCorner(voxa::FormBP);
+  EXPECT_EQ(voxa::FormBP->size(), view + QSize(60, 40)) << "the Blue Print keeps a sizeable border";
 }
 
 TEST_F(FrameTest, KindsOtherThanTwoLeaveFourWindowsDisabledIconsAndOpenAllRestoresThem) {
@@ -300,6 +304,39 @@ TEST(Splash, ShowsItsOwnPictureDecodedThroughLibjpeg) {
   EXPECT_EQ(splash.Image1->size(), QSize(384, 256));
   EXPECT_FALSE(splash.Image1->pixmap().isNull());
   EXPECT_FALSE(voxa::TFormSplash::ProgramIcon().isNull());
+}
+
+// ------------------------------------------- the bundled sample's window places
+
+TEST_F(FrameTest, BundledSamplePlacesEveryWindowInsideA1280By960Screen) {
+  const char* samples = std::getenv("SAMPLES_DIR");
+  ASSERT_NE(samples, nullptr) << "SAMPLES_DIR names the generated samples";
+  const std::filesystem::path ini = std::filesystem::path(samples) / "voxa" / "VOXA.INI";
+  ASSERT_TRUE(std::filesystem::exists(ini)) << ini << " not generated";
+  writeSettings(testing_support::readFile(ini));
+  start();
+  // The frame maximized on the screen, under a title bar of up to 30 pixels;
+  // start-up ends by arranging the icons at that size.
+  main().showNormal();
+  main().setGeometry(0, 0, 1280, 930);
+  QApplication::processEvents();
+  item("WinARRANGE")->trigger();
+  const QRect client = main().MDIClient()->viewport()->rect();
+  ASSERT_GE(client.height(), 850) << "menu bar and status line as designed";
+  std::vector<QRect> shown;
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    const std::string name = window->objectName().toStdString();
+    EXPECT_TRUE(client.contains(window->normalGeometry())) << name << " when restored";
+    EXPECT_TRUE(client.contains(window->geometry())) << name;
+    if (!window->isMinimized()) shown.push_back(window->geometry());
+  }
+  // No window hides another or an icon: each can be reached with the mouse.
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    for (const QRect& other : shown) {
+      if (other == window->geometry()) continue;
+      EXPECT_FALSE(other.intersects(window->geometry())) << window->objectName().toStdString();
+    }
+  }
 }
 
 }  // namespace
