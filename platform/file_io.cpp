@@ -73,6 +73,10 @@ FileError cannotReplace(const fs::path& file, int error) {
   return FileError("Cannot replace \"" + file.string() + "\". " + systemMessage(error));
 }
 
+// Permissions a written file takes from another: its own, with the owner's
+// read bit.
+mode_t ownerReadable(mode_t mode) { return (mode & 07777) | S_IRUSR; }
+
 OpenFailureRule& openFailureRule() {
   static OpenFailureRule rule;
   return rule;
@@ -116,10 +120,15 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+namespace {
+
+// `missing`: set when the file does not exist.
+std::optional<std::string> readBytes(const fs::path& path, std::string* error, bool* missing) {
   const int fd = openFile(path, O_RDONLY);
   if (fd < 0) {
-    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(errno);
+    const int saved = errno;
+    if (missing) *missing = saved == ENOENT;
+    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(saved) + ".";
     return std::nullopt;
   }
   struct stat info {};
@@ -145,7 +154,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
       if (errno == EINTR) continue;
       const int saved = errno;
       ::close(fd);
-      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved);
+      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved) + ".";
       return std::nullopt;
     }
     if (n == 0) break;
@@ -157,6 +166,19 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
   return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+  return readBytes(path, error, nullptr);
+}
+
+std::optional<std::string> readKeptFile(const fs::path& path, std::string* error) {
+  bool missing = false;
+  auto bytes = readBytes(path, error, &missing);
+  if (!bytes && missing) return std::string();
+  return bytes;
+}
+
 fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temp = freeNameBeside(target, ".tmp");
@@ -165,10 +187,11 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
       if (errno == EEXIST) continue;
       throw FileError("Cannot create file \"" + target.string() + "\". " + systemMessage(errno));
     }
-    // A replaced file keeps its permissions (a private file stays private).
+    // A replaced file keeps its permissions (a private file stays private),
+    // but never leaves its owner unable to read it again.
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-      ::fchmod(fd, existing.st_mode & 07777);
+      ::fchmod(fd, ownerReadable(existing.st_mode));
     const bool written = writeAll(fd, bytes) && !stepFails(FileStep::Sync) && ::fsync(fd) == 0;
     const int saved = errno;
     const bool closed = ::close(fd) == 0;
@@ -199,7 +222,7 @@ fs::path copyToTempBeside(const fs::path& from, const fs::path& to) {
     throw FileError("Cannot open file \"" + from.string() + "\". " + systemMessage(errno));
   const fs::path temp = writeTempBeside(to, *bytes);
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0 || ::chmod(temp.c_str(), info.st_mode & 07777) != 0) {
+  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0 || ::chmod(temp.c_str(), ownerReadable(info.st_mode)) != 0) {
     const int saved = errno;
     ::unlink(temp.c_str());
     throw FileError("Cannot copy \"" + from.string() + "\" to \"" + to.string() + "\". " +

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <optional>
+
 #include "platform/errors.h"
 #include "tests/support/test_support.h"
 
@@ -156,5 +159,51 @@ TEST_P(FileReplacementLinks, UndoingMovesThatShareAPathRestoresBoth) {
 
 INSTANTIATE_TEST_SUITE_P(HardLinks, FileReplacementLinks, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithHardLinks" : "WithoutHardLinks"; });
+
+TEST(FileIoTest, AKeptFileReadsAsEmptyOnlyWhenItDoesNotExist) {
+  TempFolder folder;
+  writeFile(folder / "kept.ini", "a=1\r\n");
+  fs::create_directory(folder / "folder.ini");
+  struct Case {
+    const char* name;
+    int openError;  // through the open seam; 0: none
+    std::optional<std::string> bytes;
+    const char* reason;  // in the error text
+  };
+  const Case cases[] = {
+      {"kept.ini", 0, "a=1\r\n", ""},
+      {"missing.ini", 0, "", ""},
+      {"kept.ini", EACCES, std::nullopt, "Permission denied"},
+      {"kept.ini", EIO, std::nullopt, "Input/output error"},
+      {"folder.ini", 0, std::nullopt, "Not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.openError));
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (c.openError) unreadable.emplace(folder / c.name, c.openError);
+    std::string error;
+    EXPECT_EQ(readKeptFile(folder / c.name, &error), c.bytes);
+    if (!c.bytes) {
+      EXPECT_NE(error.find((folder / c.name).string()), std::string::npos) << error;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(FileIoTest, AWrittenFileStaysReadableByItsOwner) {
+  // A replacement keeps the permissions of the file it replaces, but never
+  // locks its owner out.
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0000, 0400}, {0200, 0600}, {0640, 0640}, {0444, 0444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    TempFolder folder;
+    writeFile(folder / "a.ini", "old");
+    ::chmod((folder / "a.ini").c_str(), c.before);
+    replaceFile(writeTempBeside(folder / "a.ini", "new"), folder / "a.ini");
+    EXPECT_EQ(testing_support::snapshot(folder / "a.ini").mode, c.after);
+  }
+}
 
 }  // namespace

@@ -155,15 +155,21 @@ std::string FormatArmsText() {
   return out;
 }
 
+std::string ArmsProblem;
+
 void ReadArms() {
-  // A missing or unreadable template leaves the list as it is.
-  if (const auto bytes = platform::readFileBytes(armsPath())) {
-    ParseArmsText(*bytes);
-  }
+  // A missing or unreadable template leaves the list as it is; an unreadable
+  // one is also never written over.
+  std::string error;
+  const auto bytes = platform::readKeptFile(armsPath(), &error);
+  if (bytes) ParseArmsText(*bytes);
+  ArmsProblem = bytes ? std::string()
+                      : error + " The weapons template starts empty; changes to it cannot be stored.";
   ArmsChanged = false;
 }
 
 void WriteArms() {
+  if (!ArmsProblem.empty()) return;
   const fs::path path = armsPath();
   ReplaceWithBackup(path, path.parent_path() / "ARMS.OLD", FormatArmsText(), BackupRule::BestEffort);
 }

@@ -568,4 +568,58 @@ TEST_F(Dialogs, AboutBoxShowsTheSimulatorKind) {
   EXPECT_EQ(dialogs.pending(), 0u);
 }
 
+
+// A template that exists but cannot be read is named once at each start and
+// in the error log; the dialog works on an empty template kept in memory, and
+// neither ARMS.DAT nor ARMS.OLD is written over.
+TEST_F(Dialogs, ATemplateThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
+  const std::filesystem::path arms = folder / "ARMS.DAT", old = folder / "ARMS.OLD";
+  writeSettings("[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n");
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    testing_support::LaidOutProgramFile laidOut(c, arms, kTemplate, old);
+    for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
+      messages.clear();
+      DataARMS.clear();
+      start({(folder / "gun.dp").string()});
+      std::vector<platform::MessageRequest> named;
+      for (const auto& shown : messages.shown())
+        if (shown.text.find(arms.string()) != std::string::npos) named.push_back(shown);
+      ASSERT_EQ(named.size(), c.reason ? 1u : 0u);
+      if (c.reason) {
+        testing_support::expectFileErrorBox(named[0], arms, c.reason);
+        EXPECT_NE(named[0].text.find("cannot be stored"), std::string::npos) << named[0].text;
+      }
+      EXPECT_TRUE(DataARMS.empty());
+
+      selectStation(1);
+      dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
+        arm.ButtonAdd->click();
+        EXPECT_EQ(lines(arm.ListBox1), QStringList({"Kept in memory"}));
+      });
+      dialogs.then<TFormNewARM>("FormNewARM", [](TFormNewARM& title) {
+        title.EditNAME->setText("Kept in memory");
+        title.ButtonOK->click();
+      });
+      item("EditArm")->trigger();
+      EXPECT_EQ(titles(), std::vector<std::string>{"Kept in memory"});
+      EXPECT_TRUE(voxa::ArmsChanged);
+
+      const size_t shown = messages.texts().size();
+      closeProgram();
+      voxa::DestroyVoxaWindows();
+      EXPECT_EQ(messages.texts().size(), shown) << "nothing more at the exit";
+      const std::string log = readFile(folder / "Voxa_Err.log");
+      if (c.reason) {
+        laidOut.expectKept();
+        EXPECT_NE(log.find(named[0].text), std::string::npos) << log;
+      } else {
+        laidOut.expectBackupKept();
+        EXPECT_NE(readFile(arms).find("Kept in memory,"), std::string::npos);
+        EXPECT_EQ(log.find("ARMS.DAT"), std::string::npos) << log;
+      }
+    }
+  }
+}
+
 }  // namespace

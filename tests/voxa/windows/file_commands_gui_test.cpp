@@ -6,6 +6,9 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <fcntl.h>
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 #include "platform/controls/memo.h"
 #include "platform/file_io.h"
@@ -22,6 +25,8 @@
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
 #include "voxa/windows/FormBP.h"
+#include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormMISC.h"
 #include "voxa/windows/FormREM.h"
 #include "voxa/windows/FormSYSTEM.h"
@@ -136,6 +141,51 @@ TEST_F(FileCommands, ModelsOpenedAloneOrBesideAProfile) {
   // New forgets the model.
   item("MenNew")->trigger();
   EXPECT_FALSE(item("ShowPOLY")->isEnabled());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+}
+
+TEST_F(FileCommands, BluePrintCaptionNamesOnlyAModelThatLoaded) {
+  start();
+  const std::string path = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print   [Test.MDL]");
+  // The next profile's model is missing, or cannot be read.
+  const std::string other = (folder / "aircraft" / "Other.dp").string();
+  writeFile(other, kSampleProfile);
+  const std::string unreadable = (folder / "aircraft" / "MODEL" / "Other.MDL").string();
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present ? "unreadable model" : "no model");
+    chooseFile(path);
+    item("MenOpen")->trigger();
+    ASSERT_EQ(voxa::FormBP->windowTitle(), "Blue Print   [Test.MDL]");
+    if (present) writeFile(unreadable, smallModel());
+    std::optional<testing_support::UnreadableFile> failing;
+    if (present) failing.emplace(unreadable, EACCES);
+    messages.clear();
+    chooseFile(other);
+    item("MenOpen")->trigger();
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error"}));
+    EXPECT_FALSE(item("ShowPOLY")->isChecked());
+    EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print") << "the caption New gives";
+  }
+  // A profile that cannot be read empties the model tables before it stops.
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  {
+    testing_support::UnreadableFile failing(other, EACCES);
+    chooseFile(other);
+    item("MenOpen")->trigger();
+  }
+  EXPECT_FALSE(item("ShowPOLY")->isChecked());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+  // A model opened alone that does not load names none either.
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  chooseFile(unreadable);
+  testing_support::UnreadableFile failing(unreadable, EIO);
+  item("MenOpen")->trigger();
   EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
 }
 
@@ -552,4 +602,59 @@ TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {
 }
 
 }  // namespace
+
+// Names and dice of any length are shown whole, from their start, and a
+// save writes back the bytes that were opened.
+TEST_F(FileCommands, TextsOfAnyLengthSurviveShowingAndSaving) {
+  std::string text = readFile(testing_support::testSource("voxa/document/golden/sample_kind2.dp"));
+  const std::string box(100000, 'B'), part(100000, 'P'), payload(100000, 'Y');
+  const std::string dice = "2d" + std::string(99998, '4');
+  const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  };
+  replaceAll("Nose", box);
+  replaceAll("Engine", part);
+  replaceAll("PAYLOAD A", payload);
+  replaceAll(",2d4,", "," + dice + ",");
+  // What the writer would put otherwise: the file is to come back as it is.
+  replaceAll("boxmap.2=", "boxmap.1=");
+  replaceAll("no equals sign here\r\n", "");
+  const std::string path = (folder / "aircraft" / "Long.dp").string();
+  writeFile(path, text);
+  start();
+  chooseFile(path);
+  item("MenOpen")->trigger();
+
+  // Every entry shown, the first last.
+  const auto showEvery = [](platform::TabControl* tabs, const std::function<void()>& show) {
+    for (int k = tabs->count() - 1; k >= 0; --k) {
+      tabs->setTabIndex(k);
+      show();
+    }
+  };
+  showEvery(voxa::FormBOX->TabControlBOX, [] { voxa::FormBOX->TabControlBOXChange(); });
+  EXPECT_EQ(voxa::FormBOX->EditNAME->codeText(), box);
+  EXPECT_EQ(voxa::FormBOX->EditNAME->cursorPosition(), 0) << "shown from its start";
+  showEvery(voxa::FormSYSTEM->TabControlSTRING, [] { voxa::FormSYSTEM->TabControlSTRINGChange(); });
+  EXPECT_EQ(voxa::FormSYSTEM->EditNAME->codeText(), part);
+  EXPECT_EQ(voxa::FormSYSTEM->EditNAME->cursorPosition(), 0);
+  showEvery(voxa::FormPAYLOAD->TabControlPLPOINT, [] { voxa::FormPAYLOAD->TabControlPLPOINTChange(); });
+  EXPECT_EQ(voxa::FormPAYLOAD->EditPLNAME->codeText(), payload);
+  showEvery(voxa::FormGUN->TabControlGUNSTATION, [] { voxa::FormGUN->TabControlGUNSTATIONChange(); });
+  voxa::FormGUN->TabControlGUNSTATION->setTabIndex(1);
+  voxa::FormGUN->TabControlGUNSTATIONChange();
+  EXPECT_EQ(voxa::FormGUN->EditDICE->codeText(), dice);
+  EXPECT_EQ(voxa::FormGUN->EditDICE->cursorPosition(), 0);
+  EXPECT_EQ(voxa::DataBOXES[0].Name, box);
+  EXPECT_EQ(voxa::DataGUNSTATIONS[1].Dice, dice);
+
+  messages.clear();
+  messages.answer(platform::MsgOk);
+  item("MenSaveOvr")->trigger();
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
+  const std::string saved = readFile(path);
+  EXPECT_TRUE(saved == text) << "saved " << saved.size() << " bytes of " << text.size();
+}
+
 }  // namespace voxa_test

@@ -356,3 +356,46 @@ TEST_F(FrameTest, BundledSamplePlacesEveryWindowInsideA1280By960Screen) {
 
 }  // namespace
 }  // namespace voxa_test
+
+namespace voxa_test {
+namespace {
+
+// A settings file that exists but cannot be read holds the user's settings:
+// it is named once at each start, the program runs on the defaults, and
+// neither it nor its backup is written over.
+TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
+  const std::filesystem::path ini = folder / "VOXA.INI", backup = folder / "VOXA.~IN";
+  const std::string stored =
+      "[PARTS]\r\n5=Engine\r\n[FLIGHT SIM]\r\nVER=1\r\n[WIN BOX]\r\n12,34,200,100,wsNormal\r\n"
+      "[File History]\r\nC:\\a.dp\r\n\r\n[END]\r\n";
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    testing_support::LaidOutProgramFile laidOut(c, ini, stored, backup);
+    // Two starts and exits; a missing file is created by the first exit.
+    for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
+      messages.clear();
+      start();
+      EXPECT_TRUE(voxa::PartNames.empty());
+      EXPECT_EQ(voxa::SimVersion, "2");
+      EXPECT_TRUE(voxa::FormBOX->isMinimized()) << "the default layout";
+      if (c.reason) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        testing_support::expectFileErrorBox(messages.shown().front(), ini, c.reason);
+      } else {
+        EXPECT_TRUE(messages.texts().empty());
+      }
+      EXPECT_TRUE(main().close());
+      voxa::DestroyVoxaWindows();
+      EXPECT_EQ(messages.texts().size(), c.reason ? 1u : 0u) << "nothing more at the exit";
+      if (c.reason) {
+        laidOut.expectKept();
+      } else {
+        laidOut.expectBackupKept();
+        EXPECT_NE(testing_support::readFile(ini).find("[WIN BOX]"), std::string::npos);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace voxa_test
