@@ -1,8 +1,7 @@
-// Damage-profile read and write on generated profiles: scale 1 is ten times a
-// large real profile (300 boxes with maps, 300 parts with five effects, 50 gun
-// stations with four guns, 20 hard points, 20 payload points with payloads);
-// scale 10 is ten times that. Time should grow linearly (scale 10 within 12x
-// of scale 1) and a scale-1 round trip stay under 16 ms.
+// Damage-profile read and write, without windows, on the generated profiles
+// of bench/voxa_profile_builder.h: scale 1 is a large real profile (240 boxes),
+// scale 10 ten times it (2,400 boxes). Time should grow linearly (scale 10
+// within 12x of scale 1) and a scale-1 round trip stay under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>

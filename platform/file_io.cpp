@@ -22,6 +22,7 @@ struct FaultState {
   bool active = false;
   int failAt = 0;
   std::vector<FileStep> taken;
+  bool hardLinks = true;
 };
 
 FaultState& faults() {
@@ -38,6 +39,15 @@ bool stepFails(FileStep step) {
   if (static_cast<int>(state.taken.size()) != state.failAt) return false;
   errno = EIO;
   return true;
+}
+
+// A second name for a file; fails (EPERM) where the file system has none.
+bool linkFile(const fs::path& from, const fs::path& to) {
+  if (!faults().hardLinks) {
+    errno = EPERM;
+    return false;
+  }
+  return ::link(from.c_str(), to.c_str()) == 0;
 }
 
 // A name beside `target` that nothing holds yet: "." + name + "." + n + suffix.
@@ -63,6 +73,10 @@ FileError cannotReplace(const fs::path& file, int error) {
   return FileError("Cannot replace \"" + file.string() + "\". " + systemMessage(error));
 }
 
+// Permissions a written file takes from another: its own, with the owner's
+// read bit.
+mode_t ownerReadable(mode_t mode) { return (mode & 07777) | S_IRUSR; }
+
 OpenFailureRule& openFailureRule() {
   static OpenFailureRule rule;
   return rule;
@@ -70,7 +84,9 @@ OpenFailureRule& openFailureRule() {
 
 }  // namespace
 
-FileStepFaults::FileStepFaults(int failAt) { faults() = FaultState{true, failAt, {}}; }
+FileStepFaults::FileStepFaults(int failAt, bool hardLinks) {
+  faults() = FaultState{true, failAt, {}, hardLinks};
+}
 FileStepFaults::~FileStepFaults() { faults() = FaultState{}; }
 int FileStepFaults::steps() const { return static_cast<int>(faults().taken.size()); }
 const std::vector<FileStep>& FileStepFaults::taken() const { return faults().taken; }
@@ -104,10 +120,15 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+namespace {
+
+// `missing`: set when the file does not exist.
+std::optional<std::string> readBytes(const fs::path& path, std::string* error, bool* missing) {
   const int fd = openFile(path, O_RDONLY);
   if (fd < 0) {
-    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(errno);
+    const int saved = errno;
+    if (missing) *missing = saved == ENOENT;
+    if (error) *error = "Cannot open file \"" + path.string() + "\". " + systemMessage(saved) + ".";
     return std::nullopt;
   }
   struct stat info {};
@@ -133,7 +154,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
       if (errno == EINTR) continue;
       const int saved = errno;
       ::close(fd);
-      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved);
+      if (error) *error = "Read error on \"" + path.string() + "\". " + systemMessage(saved) + ".";
       return std::nullopt;
     }
     if (n == 0) break;
@@ -145,6 +166,19 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::string* erro
   return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+  return readBytes(path, error, nullptr);
+}
+
+std::optional<std::string> readKeptFile(const fs::path& path, std::string* error) {
+  bool missing = false;
+  auto bytes = readBytes(path, error, &missing);
+  if (!bytes && missing) return std::string();
+  return bytes;
+}
+
 fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temp = freeNameBeside(target, ".tmp");
@@ -153,10 +187,11 @@ fs::path writeTempBeside(const fs::path& target, std::string_view bytes) {
       if (errno == EEXIST) continue;
       throw FileError("Cannot create file \"" + target.string() + "\". " + systemMessage(errno));
     }
-    // A replaced file keeps its permissions (a private file stays private).
+    // A replaced file keeps its permissions (a private file stays private),
+    // but never leaves its owner unable to read it again.
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-      ::fchmod(fd, existing.st_mode & 07777);
+      ::fchmod(fd, ownerReadable(existing.st_mode));
     const bool written = writeAll(fd, bytes) && !stepFails(FileStep::Sync) && ::fsync(fd) == 0;
     const int saved = errno;
     const bool closed = ::close(fd) == 0;
@@ -187,7 +222,7 @@ fs::path copyToTempBeside(const fs::path& from, const fs::path& to) {
     throw FileError("Cannot open file \"" + from.string() + "\". " + systemMessage(errno));
   const fs::path temp = writeTempBeside(to, *bytes);
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0 || ::chmod(temp.c_str(), info.st_mode & 07777) != 0) {
+  if (::utimensat(AT_FDCWD, temp.c_str(), times, 0) != 0 || ::chmod(temp.c_str(), ownerReadable(info.st_mode)) != 0) {
     const int saved = errno;
     ::unlink(temp.c_str());
     throw FileError("Cannot copy \"" + from.string() + "\" to \"" + to.string() + "\". " +
@@ -217,7 +252,7 @@ void FileReplacement::move(const fs::path& from, const fs::path& to) {
     // hard links the file itself moves aside.
     step.aside = freeNameBeside(to, ".kept");
     if (stepFails(FileStep::Rename)) throw cannotReplace(to, errno);
-    if (::link(to.c_str(), step.aside.c_str()) == 0) step.asideIsLink = true;
+    if (linkFile(to, step.aside)) step.asideIsLink = true;
     else if (::rename(to.c_str(), step.aside.c_str()) != 0) throw cannotReplace(to, errno);
   }
   if (stepFails(FileStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) {

@@ -18,9 +18,18 @@ namespace platform {
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
+// A file the program keeps and rewrites itself (settings, templates, lists):
+// one that does not exist reads as empty, to be created by the first write;
+// one that exists but cannot be read (no permission, an I/O error, a folder
+// in its place) gives nullopt with the reason in *error, and the program
+// then must not write over it.
+std::optional<std::string> readKeptFile(const std::filesystem::path& path,
+                                        std::string* error = nullptr);
+
 // Creates a new file beside `target` (O_EXCL, O_NOFOLLOW), writes all of
-// `bytes`, flushes and closes it; returns its path. Raises FileError, leaving
-// no temporary file behind.
+// `bytes`, flushes and closes it; returns its path. It takes the permissions
+// of the file it is to replace, always readable by its owner. Raises
+// FileError, leaving no temporary file behind.
 std::filesystem::path writeTempBeside(const std::filesystem::path& target,
                                       std::string_view bytes);
 
@@ -85,10 +94,12 @@ class FileReplacement {
 // copy, write and sync of this layer is a counted step (from 1), and the step
 // numbered `failAt` fails as the system's call would (EIO); 0 fails none. A
 // test runs a save once to count its steps, then once with each step failing.
+// Without `hardLinks` the file system makes no second name for a file, as a
+// FAT drive under Wine does.
 enum class FileStep { Rename, Copy, Write, Sync };
 class FileStepFaults {
  public:
-  explicit FileStepFaults(int failAt = 0);
+  explicit FileStepFaults(int failAt = 0, bool hardLinks = true);
   ~FileStepFaults();
   FileStepFaults(const FileStepFaults&) = delete;
   FileStepFaults& operator=(const FileStepFaults&) = delete;

@@ -16,6 +16,8 @@
 #include <set>
 
 #include "platform/codepage.h"
+#include "platform/error_box.h"
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_lines.h"
 #include "platform/wine_paths.h"
@@ -372,10 +374,20 @@ void loadInto(Key& root, std::string_view text) {
   }
 }
 
-// A hive file; missing, unreadable or not a registry file: empty.
-void loadFile(Key& root, const fs::path& file) {
-  const auto bytes = readFileBytes(file);
-  if (bytes && hasHeader(*bytes)) loadInto(root, *bytes);
+// Our own file, into `root`. A missing or empty file holds nothing; one that
+// cannot be read or is no registry file is not read, and the result says why
+// (empty when the file was read or holds nothing), so that it is never
+// written over.
+std::string loadOwnFile(Key& root, const fs::path& file) {
+  std::string error;
+  const auto bytes = readKeptFile(file, &error);
+  if (!bytes) return error;
+  if (bytes->empty()) return {};
+  if (!hasHeader(*bytes))
+    return "File \"" + file.string() + "\" is not a registry file: its first line is not \"" +
+           std::string(kHeader) + "\".";
+  loadInto(root, *bytes);
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -799,8 +811,13 @@ std::vector<RegistryKeyBlock> parseRegistryText(std::string_view text) {
 // ---------------------------------------------------------------------------
 
 struct Registry::Impl {
-  std::mutex mutex;
+  // Recursive: the message about our file runs a modal loop, whose events
+  // may read the registry again.
+  std::recursive_mutex mutex;
   bool loaded = false;
+  // Why our file was found unusable at the first read; it is then left as it
+  // is for the rest of the run.
+  std::string ownProblem;
   // Wine's hives, each indexed when a look-up first needs it.
   struct Hive {
     explicit Hive(const char* name) : fileName(name) {}
@@ -816,8 +833,11 @@ struct Registry::Impl {
   void load() {
     if (loaded) return;
     drop();
-    loadFile(own, ownFile());
+    ownProblem = loadOwnFile(own, ownFile());
     loaded = true;
+    if (!ownProblem.empty())
+      showErrorBox(FileError(ownProblem +
+                             " The settings kept there are not used, and the file is left as it is."));
   }
 
   // Forgets what was read: the files are read again when next asked.
@@ -827,6 +847,7 @@ struct Registry::Impl {
       hive->index = HiveIndex();
     }
     own = Key();
+    ownProblem.clear();
     loaded = false;
   }
 
@@ -911,6 +932,7 @@ struct Registry::Impl {
   template <typename Change>
   bool modifyOwn(Change change) {
     load();
+    if (!ownProblem.empty()) return false;
     const fs::path file = ownFile();
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -921,11 +943,12 @@ struct Registry::Impl {
       }
     }
     own = Key();
-    loadFile(own, file);
-    const bool ok = change(own) && write(file);
+    // What is on disk now: a file that has become unusable is not replaced.
+    const bool readable = loadOwnFile(own, file).empty();
+    const bool ok = readable && change(own) && write(file);
     if (!ok) {
       own = Key();
-      loadFile(own, file);
+      loadOwnFile(own, file);
     }
     if (lockFd >= 0) ::close(lockFd);  // closing drops the lock
     return ok;

@@ -5,6 +5,10 @@
 // is read before Wine's files; Wine's files are never written. Key names match
 // without regard to case; a missing `Software\X` is looked up at
 // `Software\Wow6432Node\X`. Values are 8-bit code-page text.
+//
+// Our own file, when it exists but cannot be read or is no registry file, is
+// named with the reason in the error box at its first read, and then neither
+// used nor written over: every write returns false.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

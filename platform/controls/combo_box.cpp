@@ -10,9 +10,16 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void ComboBox::setItems(const std::vector<std::string>& items) {
-  items_ = items;
-  clear();
-  for (const std::string& item : items_) addItem(QString::fromStdString(decodeToUtf8(item)));
+  // Windows refill their lists each time they show an entry (the part names,
+  // the hard points): the same items are kept, not built again.
+  if (items != items_ || count() != static_cast<int>(items_.size())) {
+    items_ = items;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
+    for (const std::string& item : items_) texts << QString::fromStdString(decodeToUtf8(item));
+    clear();
+    addItems(texts);
+  }
   setCurrentIndex(-1);
 }
 

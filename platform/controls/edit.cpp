@@ -1,6 +1,7 @@
 #include "platform/controls/edit.h"
 
 #include <QValidator>
+#include <limits>
 
 #include "platform/codepage.h"
 #include "platform/controls/code_page_input.h"
@@ -27,6 +28,9 @@ class CodePageValidator : public QValidator {
 }  // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  // Texts come from files and hold any length: the default limit of 32767
+  // would cut them, and showing an entry would store the cut text back.
+  setMaxLength(std::numeric_limits<int>::max());
   setValidator(new CodePageValidator(this, setShown_));
   connect(this, &QLineEdit::textChanged, this, &Edit::textMayHaveChanged);
 }
@@ -50,6 +54,8 @@ void Edit::setCodeText(const std::string& bytes) {
     return;
   }
   setText(shown);
+  // A text longer than the edit shows from its start.
+  setCursorPosition(0);
 }
 
 void Edit::textMayHaveChanged(const QString& text) {

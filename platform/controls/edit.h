@@ -8,6 +8,7 @@
 // code page cannot show them, so showing an entry never alters it. What the
 // user types, pastes or drops keeps only the characters the code page can
 // hold, so the edit never shows a text other than the bytes it gives back.
+// A text of any length is held whole; one set from code shows from its start.
 #include <QLineEdit>
 #include <string>
 

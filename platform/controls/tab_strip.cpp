@@ -51,7 +51,7 @@ void TabStrip::setCurrentIndex(int index) {
   makeVisible(index);
   if (index == current_) return;
   current_ = index;
-  update();  // repaints only the tabs in view
+  updateAll();  // repaints only the tabs in view
   emit currentChanged(index);
 }
 
@@ -109,16 +109,19 @@ void TabStrip::clear() {
 QSize TabStrip::sizeHint() const {
   // As wide as the tabs, within reason: a window sized to thousands of tabs
   // would not fit a screen, and the strip scrolls anyway.
-  const int most = 40 * fontMetrics().height();
+  const int most = 40 * lineHeight_;
   return {std::max(minimumSizeHint().width(), std::min(tabsWidth(), most)), tabHeight_};
 }
 
 QSize TabStrip::minimumSizeHint() const {
   // Room for the scroll buttons and a glimpse of a tab.
-  return {2 * buttonWidth() + 2 * fontMetrics().height(), tabHeight_};
+  return {2 * buttonWidth() + 2 * lineHeight_, tabHeight_};
 }
 
 int TabStrip::measure(const QString& text) const {
+  // Tab lists are rebuilt with the same captions ("0", "1", ...) again and
+  // again: each text is measured once per font and style.
+  if (const auto known = widths_.constFind(text); known != widths_.constEnd()) return *known;
   QStyleOptionTab option;
   option.initFrom(this);
   option.shape = styleShape(shape_);
@@ -128,14 +131,23 @@ int TabStrip::measure(const QString& text) const {
   const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
   const QSize contents(metrics.size(Qt::TextShowMnemonic, text).width() + hspace,
                        metrics.height() + vspace);
-  return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).width();
+  const int width = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).width();
+  widths_.insert(text, width);
+  return width;
 }
 
 void TabStrip::measureAll() {
+  widths_.clear();
+  {
+    QStyleOption button;
+    button.initFrom(this);
+    buttonWidth_ = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, &button, this);
+  }
   QStyleOptionTab option;
   option.initFrom(this);
   option.shape = styleShape(shape_);
   const QFontMetrics metrics = fontMetrics();
+  lineHeight_ = metrics.height();
   const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
   const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
   // Every tab has one line of text, so all are as high as an empty one.
@@ -178,12 +190,6 @@ void TabStrip::initOption(QStyleOptionTab& option, int index) const {
   }
 }
 
-int TabStrip::buttonWidth() const {
-  QStyleOption option;
-  option.initFrom(this);
-  return style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, &option, this);
-}
-
 int TabStrip::viewWidth() const {
   return overflows() ? std::max(0, width() - 2 * buttonWidth()) : width();
 }
@@ -194,7 +200,7 @@ void TabStrip::scrollTo(int x) {
   on_->setEnabled(x < tabsWidth() - viewWidth());
   if (x == scroll_) return;
   scroll_ = x;
-  update();
+  updateAll();
 }
 
 void TabStrip::makeVisible(int index) {
@@ -221,18 +227,29 @@ void TabStrip::scrollOn() {
 void TabStrip::layoutButtons() {
   const bool show = overflows();
   if (show) {
+    // Unchanged while tabs are added: no layout work per tab.
     const int width = buttonWidth();
-    back_->setGeometry(this->width() - 2 * width, 0, width, height());
-    on_->setGeometry(this->width() - width, 0, width, height());
+    const QRect back(this->width() - 2 * width, 0, width, height());
+    const QRect on(this->width() - width, 0, width, height());
+    if (back_->geometry() != back) back_->setGeometry(back);
+    if (on_->geometry() != on) on_->setGeometry(on);
   }
   back_->setVisible(show);
   on_->setVisible(show);
   scrollTo(scroll_);  // clamps to the new room, sets the buttons' enabled state
 }
 
+void TabStrip::updateAll() {
+  // Asked once until the strip is painted: a list of thousands of tabs is
+  // filled one tab at a time.
+  if (updatePending_) return;
+  updatePending_ = true;
+  update();
+}
+
 void TabStrip::tabsChanged() {
   layoutButtons();
-  update();
+  updateAll();
   const QSize hint = sizeHint();
   if (hint != hint_) {
     hint_ = hint;
@@ -248,6 +265,7 @@ void TabStrip::setHovered(int index) {
 }
 
 void TabStrip::paintEvent(QPaintEvent* /*event*/) {
+  updatePending_ = false;
   if (count() == 0) return;
   QStylePainter painter(this);
   const int view = viewWidth();

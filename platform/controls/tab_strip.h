@@ -11,6 +11,7 @@
 // The signals mean what QTabBar's do: currentChanged(int) whenever the
 // current tab changes (code or user), tabBarClicked(int) on a mouse press,
 // before the press changes the current tab (-1 outside any tab).
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -67,7 +68,7 @@ class TabStrip : public QWidget {
   int measure(const QString& text) const;
   void measureAll();
   void initOption(QStyleOptionTab& option, int index) const;
-  int buttonWidth() const;
+  int buttonWidth() const { return buttonWidth_; }
   bool overflows() const { return tabsWidth() > width(); }
   // The width the tabs are shown in: all of it, or up to the scroll buttons.
   int viewWidth() const;
@@ -76,6 +77,7 @@ class TabStrip : public QWidget {
   void scrollBack();
   void scrollOn();
   void layoutButtons();
+  void updateAll();
   void tabsChanged();
   void setHovered(int index);
 
@@ -85,11 +87,16 @@ class TabStrip : public QWidget {
   // width of all tabs.
   std::vector<int> left_{0};
   int tabHeight_ = 0;
+  int buttonWidth_ = 0;  // of each scroll button, by the style
+  int lineHeight_ = 0;   // of the font
+  // Widths by text, measured in the current font and style.
+  mutable QHash<QString, int> widths_;
   int current_ = -1;
   int hovered_ = -1;
   int scroll_ = 0;     // pixels of tabs scrolled out at the left
   int wheelRest_ = 0;  // wheel angle not yet turned into a step
   QSize hint_;         // the size hint last told to the layout
+  bool updatePending_ = false;  // a repaint of the whole strip is asked for
   QToolButton* back_;
   QToolButton* on_;
 };

@@ -63,6 +63,12 @@ bool OpenByName(const std::string& path) {
   return true;
 }
 
+void CloseDocument() {
+  ScanAirBytes({});
+  Modified = false;
+  DocumentOpen = false;
+}
+
 std::vector<std::string> DocumentValues() {
   std::vector<std::string> values;
   for (int line = 0; line <= CtrlLastLine; ++line) values.push_back(ShowVariable(line));

@@ -28,6 +28,11 @@ bool OpenAirFile(const std::filesystem::path& file);
 // either leaves the open document as it was, and then made the open document.
 bool OpenByName(const std::string& path);
 
+// Leaves no document open: the record table and the contents listing empty,
+// Modified clear. AirFileName keeps naming the last file, for the
+// recently-used list.
+void CloseDocument();
+
 // The grid's value column: the value text of every control line, the
 // parameter listing's values. A line that does not decode raises
 // platform::ConvertError.

@@ -306,9 +306,8 @@ CommitResult CommitVariable(int line, std::string_view editedText) {
       break;
     }
   }
-  if (!changed) return CommitResult::Unchanged;
   Modified = true;
-  return CommitResult::Changed;
+  return changed ? CommitResult::Changed : CommitResult::Unchanged;
 }
 
 }  // namespace quillet

@@ -53,8 +53,11 @@ std::string ShowVariable(int line);
 // `currentMask` is TzMaskEdit1's current mask (used for non-TEXT formats).
 std::string ControlInfoText(int line, int record, std::string_view currentMask);
 
+// A stored value marks the file changed (Modified) even when its bytes come
+// out as they were: the user changed the value's text. A refused one leaves
+// Modified as it was.
 enum class CommitResult {
-  Changed,    // the record's bytes changed; Modified is now true
+  Changed,    // the record's bytes changed
   Unchanged,  // the value was stored but equals what was there
   NotStored,  // the variable is not in the file, the format is unknown, or the number was refused
 };

@@ -220,8 +220,13 @@ std::optional<int32_t> ParseProfileInteger(std::string_view text) {
 IniFile::IniFile(std::filesystem::path file) : path_(std::move(file)) {}
 
 IniText IniFile::load() const {
-  const auto bytes = platform::readFileBytes(path_);
-  return IniText(bytes ? *bytes : std::string());
+  // A file that exists but cannot be read is no empty file: reads fail, and
+  // so every write, which starts from the file's lines, fails before it
+  // could replace them.
+  std::string error;
+  const auto bytes = platform::readKeptFile(path_, &error);
+  if (!bytes) throw platform::FileError(error);
+  return IniText(*bytes);
 }
 
 void IniFile::store(const IniText& text) {

@@ -61,14 +61,15 @@ class IniFile {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // A missing or unreadable file reads as empty.
+  // A missing file reads as empty. Every operation raises platform::FileError
+  // when the file exists but cannot be read (a write then changes nothing).
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
   // The value as a whole number (decimal, or hexadecimal after "$" or "0x");
   // the default when missing or no number within 32 bits.
   int32_t ReadInteger(std::string_view section, std::string_view key,
                       int32_t defaultValue) const;
-  // Raise platform::FileError when the file cannot be written.
+  // Raise platform::FileError also when the file cannot be written.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int32_t value);
   void EraseSection(std::string_view section);

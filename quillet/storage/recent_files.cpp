@@ -191,10 +191,14 @@ void TKWMostRecentlyUsedList::Save() {
 }
 
 void TKWMostRecentlyUsedList::Loaded() {
+  loadError_.clear();
   try {
     if (AutoSave) Load();
+  } catch (const std::exception& error) {
+    // The list starts with what was read so far; the owner may say why.
+    loadError_ = error.what();
   } catch (...) {
-    // The list starts with what was read so far.
+    loadError_ = "Unknown error";
   }
   try {
     Changed();

@@ -106,6 +106,8 @@ class TKWMostRecentlyUsedList {
   // After the owner has set the properties: Load (with AutoSave) and build
   // the menu; storage errors are swallowed, keeping what was read so far.
   void Loaded();
+  // The text of the storage error that Loaded swallowed; empty when none.
+  const std::string& LoadError() const { return loadError_; }
 
   // The click of an entry's menu item (the factory's onClick).
   void ItemClick(MruMenuItem* item);
@@ -128,6 +130,7 @@ class TKWMostRecentlyUsedList {
   TKWStorage storage_;
   TKWMRUSortKind sortBy_ = skMostRecent;
   TKWMRUMenuKind menuKind_ = mkSubMenu;
+  std::string loadError_;
   MruMenuItem* rootMenuItem_ = nullptr;  // the configured item
   std::unique_ptr<MruMenuItem> separator_;
   bool disabledRoot_ = false;  // the list itself disabled the root item

@@ -82,6 +82,9 @@ QToolButton* speedButton(QWidget* parent, QAction* action, QStyle::StandardPixma
   button->setIcon(parent->style()->standardIcon(icon));
   button->setAutoRaise(true);
   button->setToolTip(hint);
+  // Speed buttons run their command without taking the focus: an editor
+  // stays where it is, and Tab never stops on them.
+  button->setFocusPolicy(Qt::NoFocus);
   QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
   return button;
 }
@@ -145,11 +148,12 @@ void TForm1::buildControls() {
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(8, 92, 472, 330);
   // The grid has no row of titles; a thin strip above the columns is where
-  // the user drags a column's border to size it, or the column to move it.
+  // the user drags a column's border to size it. The names stay the fixed
+  // first column, so the columns keep their order.
   QHeaderView* columns = StringGrid1->horizontalHeader();
   columns->setFixedHeight(kColumnStripHeight);
   columns->setSectionResizeMode(QHeaderView::Interactive);
-  columns->setSectionsMovable(true);
+  columns->setSectionsMovable(false);
   columns->setStretchLastSection(false);
   columns->setMinimumSectionSize(8);
   StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
@@ -183,6 +187,8 @@ void TForm1::buildControls() {
   Memo1->setGeometry(right, 170, 296, 110);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setWordWrap(true);
+  // Tab leaves the text (a text record holds none), as it leaves every editor.
+  Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
 
   NumericLabel = label(Panel2, "", QRect(right, 150, 296, 18), true);
@@ -207,8 +213,11 @@ void TForm1::buildControls() {
 
   DebugLabel = label(Panel2, "", QRect(8, kClientHeight - 22, 660, 18));
 
-  connect(StringGrid1, &QTableWidget::cellClicked, this,
-          [this](int, int) { platform::guarded([this] { StringGrid1Click(); }); });
+  // A click on a value runs the click also on the row already current; a
+  // click on a name (the fixed column) selects nothing.
+  connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int, int column) {
+    if (column > 0) platform::guarded([this] { StringGrid1Click(); });
+  });
   connect(StringGrid1, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int previous, int) {
             // Keyboard moves select a variable as a click does; code that
@@ -409,7 +418,11 @@ std::string TForm1::ShowVariable(int line) {
     case EditorKind::Numeric:
       TzMaskEdit1->setEditMask(view.mask);
       TzMaskEdit1->setShownText(shown(view.value));
-      EditTextOnEnter = platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
+      EditShownText = numericText();
+      // The value the user entered the field with stays the one Enter and
+      // leaving compare with, also after a commit refreshed the field: every
+      // further Enter commits again. Only another variable starts anew.
+      if (editorKind_ != "numeric" || editLine_ != line) EditTextOnEnter = EditShownText;
       ShowEditor("numeric");
       setLabelText(NumericLabel, CtrlVariableName[line]);
       editLine_ = line;
@@ -479,8 +492,15 @@ void TForm1::ChangeButtonClick() {
 void TForm1::CommitOpenEditor() {
   if (committing_ || editLine_ < 0) return;
   if (editorKind_ == "text") Memo1Exit();
-  else if (editorKind_ == "numeric") TzMaskEdit1Exit();
-  else if (editorKind_ == "boolean") RadioGroup1Exit();
+  else if (editorKind_ == "numeric") {
+    // Only a number typed since the field last showed its value: a command
+    // must not mark the file changed again after a save.
+    if (numericText() != EditShownText) ChangeButtonClick();
+  } else if (editorKind_ == "boolean") RadioGroup1Exit();
+}
+
+std::string TForm1::numericText() const {
+  return platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
 }
 
 std::string TForm1::memoText() const {
@@ -501,12 +521,12 @@ void TForm1::Memo1Exit() {
 }
 
 void TForm1::TzMaskEdit1Enter() {
-  if (editorKind_ == "numeric") EditTextOnEnter = platform::encodeFromUtf8(TzMaskEdit1->text().toStdString());
+  if (editorKind_ == "numeric") EditTextOnEnter = numericText();
 }
 
 void TForm1::TzMaskEdit1Exit() {
   if (committing_ || editorKind_ != "numeric") return;
-  if (platform::encodeFromUtf8(TzMaskEdit1->text().toStdString()) != EditTextOnEnter) ChangeButtonClick();
+  if (numericText() != EditTextOnEnter) ChangeButtonClick();
 }
 
 void TForm1::TzMaskEdit1KeyPress(int key) {
@@ -514,9 +534,9 @@ void TForm1::TzMaskEdit1KeyPress(int key) {
 }
 
 void TForm1::RadioGroup1Click() {
-  // The pick goes in when the editor is left (or a command commits it); only
-  // that commit sets Modified, and only when the record's bytes change, so
-  // No and back to Yes marks nothing.
+  // A pick marks the file at once; it is stored when the group is left (or a
+  // command commits it).
+  if (editorKind_ == "boolean" && radioItemIndex() != RadioIndex) Modified = true;
 }
 
 void TForm1::RadioGroup1Exit() {
@@ -581,6 +601,8 @@ void TForm1::fillGrid() {
   const QColor aqua(0, 255, 255);
   for (int i = 0; i < rows; ++i) {
     auto* name = new QTableWidgetItem(shown(GridNameText(i)));
+    // The fixed column: neither the mouse nor the arrow keys make it current.
+    name->setFlags(Qt::NoItemFlags);
     name->setBackground(aqua);
     name->setForeground(QColor(0, 0, 0));
     StringGrid1->setItem(i, 0, name);
@@ -638,6 +660,9 @@ void TForm1::OpenClick() {
     if (!askSaveChanges()) return;
   } else {
     touchOpenFile();
+    // Nothing unsaved: the file leaves the screen, its values and contents
+    // listing with it.
+    closeDocument();
   }
   if (!LoadControlFile()) return;
   runChooser(*form3_);
@@ -647,15 +672,33 @@ void TForm1::OpenClick() {
     if (choice->entry >= 0) sims_.CurrentAircraft = choice->entry;
     sims_.AircraftCaption = choice->AircraftCaption;
     sims_.AirBaseName = choice->AirBaseName;
+    sims_.NamesFromFile = choice->entry < 0;  // Browse
   }
-  // A cancelled chooser, or a file that could not be read, leaves the open
-  // document and its labels as they were.
-  setLabelText(AircraftNameLabel, sims_.AircraftCaption);
-  setLabelText(AirFileLabel, "Filename: " + sims_.AirBaseName + ".air");
+  // A file that could not be read leaves the labels as they were; a
+  // cancelled chooser too, with no values under them: nothing of the file
+  // (nor changes the user chose not to save) stays to be edited or saved.
+  showAircraftLabels("Filename: " + sims_.AirBaseName + ".air");
+  if (!choice) closeDocument();
   if (opened && RecentItemInUse) RecentItemInUse(AirFileName);
   // The values of the document now open, read with the control file just
-  // read (the new file, or the previous one when none was opened).
+  // read (the new file, or the previous one when its read failed).
   fillValues();
+}
+
+void TForm1::closeDocument() {
+  CloseDocument();
+  if (AirContentsChanged) AirContentsChanged();
+  fillValues();
+}
+
+void TForm1::showAircraftLabels(const std::string& fileLabel) {
+  // Titles and sim names are aircraft.cfg's code-page text; a name taken
+  // from the file itself is the host's.
+  auto text = [this](const std::string& s) {
+    return sims_.NamesFromFile ? QString::fromStdString(s) : shown(s);
+  };
+  AircraftNameLabel->setText(text(sims_.AircraftCaption));
+  AirFileLabel->setText(text(fileLabel));
 }
 
 void TForm1::MRU1Click() {
@@ -675,25 +718,19 @@ void TForm1::openByName() {
   fillGrid();
   if (AirContentsChanged) AirContentsChanged();
 
-  const std::string name = file.filename().string();
-  std::string caption = name;
-  std::string fileLabel = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
   const int hit = sims_.findByAirFile(file);
+  sims_.NamesFromFile = hit < 0;
   if (hit >= 0) {
     sims_.CurrentAircraft = hit;
-    caption = sims_.Aircraft[hit].title;
-    fileLabel = "Filename: " + sims_.Aircraft[hit].airName + ".air";
+    sims_.AircraftCaption = sims_.Aircraft[hit].title;
     sims_.AirBaseName = sims_.Aircraft[hit].airName;
   } else {
-    sims_.AirBaseName = fileLabel;
+    const std::string name = file.filename().string();
+    sims_.AircraftCaption = name;
+    sims_.AirBaseName = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
   }
-  sims_.AircraftCaption = caption;
   sims_.AircraftChosen = true;
-  setLabelText(AircraftNameLabel, caption);
-  // The file's own name is host text; a title comes from aircraft.cfg.
-  if (hit >= 0) setLabelText(AirFileLabel, fileLabel);
-  else AirFileLabel->setText(QString::fromStdString(fileLabel));
-  if (hit < 0) AircraftNameLabel->setText(QString::fromStdString(caption));
+  showAircraftLabels(hit >= 0 ? "Filename: " + sims_.AirBaseName + ".air" : sims_.AirBaseName);
   if (RecentItemInUse) RecentItemInUse(OpenFileName);
   fillValues();
 }
@@ -780,9 +817,11 @@ void TForm1::ShowairFileInfoClick() {
 void TForm1::About1Click() { platform::ShowMessage("Tarnwick V1.2.0.14"); }
 
 void TForm1::Help2Click() {
-  form5_->show();
+  // An open help window comes to the front on the page it shows; its own
+  // FormShow turns to the first page when it is shown anew.
+  form5_->showNormal();
   form5_->raise();
-  form5_->FormShow();
+  form5_->activateWindow();
 }
 
 void TForm1::Print1Click() {

@@ -171,6 +171,10 @@ class TForm1 : public QMainWindow {
   // The value column from the open document (emptied first).
   void fillValues();
   void showGrid();
+  // No document open: the values, the contents listing and the editors empty.
+  void closeDocument();
+  // The aircraft label from AircraftCaption, the file label from `fileLabel`.
+  void showAircraftLabels(const std::string& fileLabel);
   // Reads the file and makes it the open document; on failure nothing of the
   // previous document changes and false is returned.
   bool adoptAirFile(const std::filesystem::path& file);
@@ -181,6 +185,7 @@ class TForm1 : public QMainWindow {
   void focusChanged(QWidget* old, QWidget* now);
   int radioItemIndex() const;
   std::string memoText() const;
+  std::string numericText() const;  // TzMaskEdit1's text as code-page bytes
   void setRadioItemIndex(int index);
   void touchOpenFile();
   // Empties the labels and editors of the right-hand side and hides them.
@@ -198,6 +203,7 @@ class TForm1 : public QMainWindow {
   std::string MemoTextOnEnter;
   size_t memoKeepLength_ = 0;  // most bytes a commit of the text editor keeps
   std::string EditTextOnEnter;
+  std::string EditShownText;  // the numeric field's text as ShowVariable last set it
   int committing_ = 0;
   QMetaObject::Connection focusConnection_;
 };

@@ -25,15 +25,6 @@ QString shown(std::string_view bytes) {
   return QString::fromStdString(platform::decodeToUtf8(bytes));
 }
 
-std::optional<std::filesystem::path> askForAirFile(QWidget* parent,
-                                                   const std::filesystem::path& folder) {
-  const QString path = QFileDialog::getOpenFileName(
-      parent, "Browse for Aircraft Performance File", QString::fromStdString(folder.string()),
-      "Aircraft Performance File (*.air)");
-  if (path.isEmpty()) return std::nullopt;
-  return std::filesystem::path(path.toStdString());
-}
-
 }  // namespace
 
 TForm3::TForm3(Simulators& sims, QWidget* parent) : QDialog(parent), sims_(sims) {
@@ -75,7 +66,13 @@ TForm3::TForm3(Simulators& sims, QWidget* parent) : QDialog(parent), sims_(sims)
   BrowseButton->setGeometry(372, 300, 120, 28);
   OpenButton->setDefault(true);
 
-  browseDialog = [this](const std::filesystem::path& folder) { return askForAirFile(this, folder); };
+  browseDialog = [this](const std::filesystem::path& folder) -> std::optional<std::filesystem::path> {
+    QFileDialog& dialog = OpenDialog1();
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  };
 
   connect(OpenButton, &QPushButton::clicked, this, slot([this] { OpenButtonClick(); }));
   connect(CancelButton, &QPushButton::clicked, this, slot([this] { CancelButtonClick(); }));
@@ -88,6 +85,18 @@ TForm3::TForm3(Simulators& sims, QWidget* parent) : QDialog(parent), sims_(sims)
   connect(CFSRadioButton, &QRadioButton::clicked, this, slot([this] { CFSRadioButtonClick(); }));
   // The close box ends the chooser like Cancel.
   connect(this, &QDialog::rejected, this, [this] { choice_.reset(); });
+}
+
+QFileDialog& TForm3::OpenDialog1() {
+  // Made at its first use: most sessions never browse.
+  if (!openDialog1_) {
+    openDialog1_ = new QFileDialog(this, "Browse for Aircraft Performance File");
+    openDialog1_->setNameFilter("Aircraft Performance File (*.air)");
+    openDialog1_->setDefaultSuffix("air");
+    openDialog1_->setFileMode(QFileDialog::ExistingFile);
+    openDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
+  }
+  return *openDialog1_;
 }
 
 void TForm3::run() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -49,6 +50,8 @@ class TForm3 : public QDialog {
   // Browse's open-file dialog: given the initial folder, the chosen path or
   // nothing. Tests replace it so that no test waits on a dialog.
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> browseDialog;
+  // The open-file dialog the default browseDialog runs.
+  QFileDialog& OpenDialog1();
 
   QLabel* Label2;
   QLabel* Label1;
@@ -67,6 +70,7 @@ class TForm3 : public QDialog {
 
   Simulators& sims_;
   std::optional<Choice> choice_;
+  QFileDialog* openDialog1_ = nullptr;
 };
 
 }  // namespace quillet

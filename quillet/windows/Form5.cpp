@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "quillet/windows/pictures.h"
 
@@ -95,7 +96,8 @@ void TForm5::showEvent(QShowEvent* event) {
     if (const QScreen* screen = this->screen())
       move(screen->availableGeometry().center() - rect().center());
   }
-  FormShow();
+  // Shown anew, not restored from minimised: the first page.
+  if (!event->spontaneous()) FormShow();
   QWidget::showEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/error_box.h"
+#include "platform/errors.h"
 #include "quillet/windows/Form1.h"
 
 namespace quillet {
@@ -134,6 +135,13 @@ RecentFilesMenu::RecentFilesMenu(TForm1& form) : form_(form), menus_(&form), lis
   form.RecentTouch = [this](const std::string& path) { list_.Touch(path); };
   form.RecentItemInUse = [this](const std::string& path) { list_.ItemInUse(path); };
   form.RecentSave = [this] { list_.Save(); };
+  if (!list_.LoadError().empty()) {
+    // A file that could not be read keeps the user's list: it is named once
+    // and not written at the end.
+    platform::showErrorBox(platform::FileError(list_.LoadError() +
+                                               " The recent files are not saved."));
+    form.RecentSave = nullptr;
+  }
 }
 
 RecentFilesMenu::~RecentFilesMenu() {

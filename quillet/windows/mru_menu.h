@@ -43,6 +43,8 @@ class QtMruMenus : public MruMenuFactory {
 // with the empty name), five entries after "Save &As" behind a separator, a
 // chosen entry opened by name. Reads the list when made; writes it when the
 // program ends (the window's RecentSave, whose failure shows an error box).
+// A file that cannot be read is named once, when the list is made, and then
+// not written at all.
 class RecentFilesMenu {
  public:
   explicit RecentFilesMenu(TForm1& form);

@@ -1,5 +1,6 @@
 #include "quillet/windows/printouts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/codepage.h"
@@ -53,20 +54,23 @@ std::string Printout::fitted(const std::string& before, std::string_view path, s
   const std::vector<size_t> starts = characterStarts(path);
   size_t fixed = characterCount(before) + characterCount(after);
   if (columns == 0 || fixed + starts.size() <= columns) return before + std::string(path) + after;
-  // The path loses characters in its middle, so that its start and its file
-  // name stay, and so does what follows it ("Page N"). Where even a short
-  // path does not fit, the run of blanks before "Page" gives way too.
+  // First the run of blanks before "Page N" gives way, down to one blank, so
+  // that the path stays readable whenever it fits on the line.
+  const size_t lead = after.find_first_not_of(' ');
+  const size_t blanks = lead == std::string::npos ? after.size() : lead;
+  const size_t spare = blanks > 1 ? blanks - 1 : 0;
+  const size_t dropped = std::min(spare, fixed + starts.size() - columns);
+  after.erase(0, dropped);
+  fixed -= dropped;
+  if (fixed + starts.size() <= columns) return before + std::string(path) + after;
+  // Then the path loses characters in its middle, so that its start and its
+  // file name stay, and so does what follows it; never below a few
+  // characters on each side of the "…".
   const size_t shortest = std::min<size_t>(starts.size(), 12);
-  size_t keep = columns > fixed + 1 ? columns - fixed - 1 : 0;
-  if (keep < shortest) {
-    keep = shortest;
-    const size_t blanks = after.find_first_not_of(' ') == std::string::npos ? after.size()
-                                                                              : after.find_first_not_of(' ');
-    const size_t over = fixed + 1 + keep - columns;
-    after.erase(0, std::min(over, blanks > 1 ? blanks - 1 : 0));
-  }
+  const size_t keep = std::max(columns > fixed + 1 ? columns - fixed - 1 : 0, shortest);
+  if (keep >= starts.size()) return before + std::string(path) + after;
   const size_t head = (keep + 1) / 2, tail = keep / 2;
-  const std::string_view first = path.substr(0, head < starts.size() ? starts[head] : path.size());
+  const std::string_view first = path.substr(0, starts[head]);
   const std::string_view last = tail == 0 ? std::string_view() : path.substr(starts[starts.size() - tail]);
   return before + std::string(first) + "\u2026" + std::string(last) + after;
 }

@@ -6,8 +6,9 @@
 // with the page number, and 55 body lines a page.
 //
 // The print dialog comes first; its page decides how many characters a line
-// holds. A header too wide for the page loses characters in the middle of its
-// path ("…"), a body line goes on in continuation lines. A value that cannot
+// holds. A header too wide for the page first gives up the blanks before
+// "Page" and only then characters in the middle of its path ("…"); a body
+// line goes on in continuation lines. A value that cannot
 // be decoded ends the listing: the lines before it are printed, then the
 // conversion error is shown.
 #include <string>
@@ -39,7 +40,8 @@ class Printout {
   void PrintLine(std::string_view text);
 
  private:
-  // before + path + after, the path shortened in its middle to fit.
+  // before + path + after fitted to the page: the blanks leading `after`
+  // shrink first, then the path in its middle.
   std::string fitted(const std::string& before, std::string_view path, std::string after) const;
 
   Kind kind_;

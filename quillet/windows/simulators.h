@@ -43,6 +43,9 @@ struct Simulators {
   bool AircraftChosen = false;
   std::string AircraftCaption;  // title (or file name) for the aircraft label
   std::string AirBaseName;      // base name for the file label
+  // The two above come from a file's own name (Browse, an open by name
+  // without an entry): host text, not aircraft.cfg's code page.
+  bool NamesFromFile = false;
 
   int AircraftCount() const { return static_cast<int>(Aircraft.size()); }
 

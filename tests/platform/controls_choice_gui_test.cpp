@@ -40,6 +40,24 @@ TEST(ComboBox, OnlyTheUsersChoiceRunsTheHandler) {
   EXPECT_EQ(chosen, 1);
 }
 
+// Windows refill their lists on every show: the same items again leave the
+// list as filled anew, other items replace them.
+TEST(ComboBox, FillingAgainSelectsNothing) {
+  platform::ComboBox box;
+  box.setItems({"Engine", "Tail"});
+  box.setItemIndex(1);
+  box.setItems({"Engine", "Tail"});
+  EXPECT_EQ(box.itemIndex(), -1);
+  EXPECT_EQ(box.codeText(), "");
+  box.setItems({"Engine", "Fin"});
+  ASSERT_EQ(box.count(), 2);
+  EXPECT_EQ(box.itemText(1), "Fin");
+  box.setItemIndex(1);
+  EXPECT_EQ(box.codeText(), "Fin");
+  box.setItems({});
+  EXPECT_EQ(box.count(), 0);
+}
+
 TEST(CheckBox, OnlyAClickRunsTheHandler) {
   platform::CheckBox box("Tracer On");
   int clicks = 0;

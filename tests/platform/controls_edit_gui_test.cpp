@@ -46,6 +46,26 @@ TEST(Edit, UnchangedTextKeepsItsBytes) {
   EXPECT_EQ(edit.codeText(), "K\xe9pis");
 }
 
+TEST(Edit, HoldsATextOfAnyLengthAndShowsItFromItsStart) {
+  struct ShownEdit : platform::Edit {
+    using platform::Edit::cursorRect;  // where the text cursor stands in view
+  } edit;
+  edit.resize(80, edit.sizeHint().height());
+  edit.show();
+  int changes = 0;
+  QObject::connect(&edit, &platform::Edit::changed, [&] { ++changes; });
+  const std::string longText = "Start" + std::string(100000, 'x') + "End";
+  edit.setCodeText(longText);
+  EXPECT_EQ(edit.codeText(), longText);
+  EXPECT_EQ(edit.text().size(), static_cast<qsizetype>(longText.size())) << "nothing cut";
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  EXPECT_LT(edit.cursorRect().left(), 10) << "the start in view, not the end";
+  edit.setCodeText("short");
+  edit.setCodeText(longText);
+  EXPECT_EQ(edit.cursorPosition(), 0) << "also when it replaces another text";
+}
+
 TEST(Memo, LinesAreTextSplitAtBreaks) {
   platform::Memo memo;
   EXPECT_TRUE(memo.lines().empty());

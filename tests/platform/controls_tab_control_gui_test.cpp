@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <functional>
+#include <vector>
 
 #include "platform/controls/tab_control.h"
 #include "platform/controls/tab_strip.h"
@@ -128,6 +130,62 @@ TEST_F(TabFixture, ManyTabsAreAddedQuickly) {
   click(tabs.tabBar(), tabs.tabBar()->tabRect(kTabs - 2).center());
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(tabs.tabIndex(), kTabs - 2);
+}
+
+// Widths are measured once per caption and font: the same captions listed
+// again take the same places, and a new font measures them anew.
+TEST_F(TabFixture, CaptionsListedAgainTakeTheirPlaces) {
+  addTabs(12);
+  std::vector<QRect> places;
+  for (int i = 0; i < 12; ++i) places.push_back(tabs.tabBar()->tabRect(i));
+  tabs.clearTabs();
+  addTabs(12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(tabs.tabBar()->tabRect(i), places[static_cast<size_t>(i)]) << i;
+  QFont larger = tabs.font();
+  larger.setPointSize(larger.pointSize() * 3);
+  tabs.setFont(larger);
+  EXPECT_GT(tabs.tabBar()->tabRect(10).width(), places[10].width());
+  EXPECT_GT(tabs.tabBar()->tabRect(11).left(), places[11].left());
+}
+
+// Repaints asked for while tabs are added one by one come as one; none is
+// lost, also after changes made while the strip was hidden.
+TEST(TabControl, EveryChangeIsPainted) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* tabs = new platform::TabControl(&window);
+  tabs->setGeometry(0, 0, 300, 200);
+  int paints = 0;
+  struct PaintCounter : QObject {
+    int& paints;
+    explicit PaintCounter(int& count) : paints(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter(paints);
+  tabs->tabBar()->installEventFilter(&counter);
+  window.show();
+  QApplication::processEvents();
+  const auto paintedAfter = [&](const std::function<void()>& change) {
+    QApplication::processEvents();
+    const int before = paints;
+    change();
+    QApplication::processEvents();
+    return paints - before;
+  };
+  EXPECT_EQ(paintedAfter([&] {
+              for (int i = 0; i < 50; ++i) tabs->addTab(QString::number(i));
+            }),
+            1);
+  window.hide();
+  tabs->addTab("50");
+  tabs->setTabIndex(3);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_GE(paintedAfter([&] { tabs->setTabIndex(1); }), 1);
+  EXPECT_GE(paintedAfter([&] { tabs->clearTabs(); }), 1);
+  EXPECT_GE(paintedAfter([&] { tabs->addTab("0"); }), 1);
 }
 
 TEST(TabControl, TabsAddedWhileHiddenShowWhenShown) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <optional>
+
 #include "platform/errors.h"
 #include "tests/support/test_support.h"
 
@@ -106,6 +109,101 @@ TEST(FileIoTest, AReplacementIsUndoneUnlessCommittedAndNamesTheFileItCouldNotRep
         << error.what();
   }
   EXPECT_EQ(readFile(folder / "a.bak"), "new");
+}
+
+}  // namespace
+
+namespace {
+
+// With and without hard links (a FAT drive under Wine has none, so the
+// replaced file itself is moved aside first).
+class FileReplacementLinks : public ::testing::TestWithParam<bool> {
+ protected:
+  size_t files() const { return filesIn(folder.path()); }
+  TempFolder folder;
+};
+
+TEST_P(FileReplacementLinks, ARenameThatFailsOverAFilePutsTheOldFileBack) {
+  const fs::path target = folder / "a.dp";
+  writeFile(target, "old");
+  const fs::path temp = writeTempBeside(target, "new");
+  {
+    FileStepFaults faults(2, GetParam());  // step 1 keeps the old file, step 2 is the rename
+    FileReplacement replacement;
+    EXPECT_THROW(replacement.move(temp, target), FileError);
+  }
+  EXPECT_EQ(readFile(target), "old");
+  EXPECT_EQ(readFile(temp), "new");
+  EXPECT_EQ(files(), 2u) << "nothing left aside";
+}
+
+TEST_P(FileReplacementLinks, UndoingMovesThatShareAPathRestoresBoth) {
+  // The save's order: the file becomes the backup, the new text the file.
+  const fs::path target = folder / "a.dp", backup = folder / "a.DBK";
+  writeFile(target, "old");
+  writeFile(backup, "older");
+  const fs::path temp = writeTempBeside(target, "new");
+  {
+    FileStepFaults faults(0, GetParam());
+    FileReplacement replacement;
+    replacement.move(target, backup);
+    replacement.move(temp, target);
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(readFile(backup), "old");
+  }  // not committed
+  EXPECT_EQ(readFile(target), "old");
+  EXPECT_EQ(readFile(backup), "older");
+  EXPECT_EQ(readFile(temp), "new");
+  EXPECT_EQ(files(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HardLinks, FileReplacementLinks, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithHardLinks" : "WithoutHardLinks"; });
+
+TEST(FileIoTest, AKeptFileReadsAsEmptyOnlyWhenItDoesNotExist) {
+  TempFolder folder;
+  writeFile(folder / "kept.ini", "a=1\r\n");
+  fs::create_directory(folder / "folder.ini");
+  struct Case {
+    const char* name;
+    int openError;  // through the open seam; 0: none
+    std::optional<std::string> bytes;
+    const char* reason;  // in the error text
+  };
+  const Case cases[] = {
+      {"kept.ini", 0, "a=1\r\n", ""},
+      {"missing.ini", 0, "", ""},
+      {"kept.ini", EACCES, std::nullopt, "Permission denied"},
+      {"kept.ini", EIO, std::nullopt, "Input/output error"},
+      {"folder.ini", 0, std::nullopt, "Not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.openError));
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (c.openError) unreadable.emplace(folder / c.name, c.openError);
+    std::string error;
+    EXPECT_EQ(readKeptFile(folder / c.name, &error), c.bytes);
+    if (!c.bytes) {
+      EXPECT_NE(error.find((folder / c.name).string()), std::string::npos) << error;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(FileIoTest, AWrittenFileStaysReadableByItsOwner) {
+  // A replacement keeps the permissions of the file it replaces, but never
+  // locks its owner out.
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0000, 0400}, {0200, 0600}, {0640, 0640}, {0444, 0444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    TempFolder folder;
+    writeFile(folder / "a.ini", "old");
+    ::chmod((folder / "a.ini").c_str(), c.before);
+    replaceFile(writeTempBeside(folder / "a.ini", "new"), folder / "a.ini");
+    EXPECT_EQ(testing_support::snapshot(folder / "a.ini").mode, c.after);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/codepage.h"
+#include "platform/messages.h"
 #include "tests/support/test_support.h"
 
 using platform::Registry;
@@ -258,6 +259,44 @@ TEST_F(RegistryTest, AWriteThatCannotBeStoredReportsFalse) {
   Registry::setOwnFileOverride(folder_ / "blocker/registry.reg");
   EXPECT_FALSE(registry().writeString(HKCU, "Software\\X", "a", "b"));
   EXPECT_FALSE(registry().readString(HKCU, "Software\\X", "a"));
+}
+
+TEST_F(RegistryTest, OurFileThatCannotBeReadIsNamedOnceAndNeverWrittenOver) {
+  const std::filesystem::path own = folder_ / "config/registry.reg";
+  const std::string ownText =
+      "WINE REGISTRY Version 2\n[HKEY_CURRENT_USER\\Software\\Carrow\\Tarnwick]\n\"Recent\"=\"D:\\\\own.air\"\n";
+  using testing_support::ProgramFileCase;
+  std::vector<ProgramFileCase> cases = testing_support::programFileCases();
+  const std::string headerless = ownText.substr(ownText.find('\n') + 1);
+  cases.push_back({"without its header line", ProgramFileCase::Make::File, 0, "is not a registry file"});
+  for (const ProgramFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LaidOutProgramFile laidOut(c, own, &c == &cases.back() ? headerless : ownText);
+    platform::ScriptedMessages messages;
+    Registry::reload();
+
+    // Reads go on with Wine's values; writes store nothing.
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "C:\\a.air");
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(registry().writeString(HKCU, "Software\\Carrow\\Tarnwick", "Recent", "E:\\new.air"),
+                c.reason == nullptr);
+      EXPECT_EQ(registry().createKey(HKCU, "Software\\Voxa"), c.reason == nullptr);
+    }
+    if (c.reason) {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      testing_support::expectFileErrorBox(messages.shown().front(), own, c.reason);
+      // Not for the rest of the run, even once it could be read.
+      laidOut.makeReadable();
+      EXPECT_FALSE(registry().writeString(HKCU, "Software\\Voxa", "a", "b"));
+      EXPECT_EQ(messages.texts().size(), 1u);
+      laidOut.expectKept();
+    } else {
+      EXPECT_TRUE(messages.texts().empty());
+      Registry::reload();
+      EXPECT_EQ(registry().readString(HKCU, "Software\\Carrow\\Tarnwick", "Recent"), "E:\\new.air");
+    }
+  }
 }
 
 TEST(RegistryTextTest, ParsesKeysValuesAndEscapes) {

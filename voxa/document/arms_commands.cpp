@@ -1,5 +1,6 @@
 #include "voxa/document/arms_commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "voxa/document/document.h"
@@ -44,8 +45,12 @@ bool ApplyArm(int arm, int station) {
 
 bool AddArm(int station, std::string title, std::string remark) {
   if (!NamesEntry(station, DataGUNSTATIONS.size())) return false;
-  DataARMS.push_back(ArmFromStation(DataGUNSTATIONS[static_cast<size_t>(station)],
-                                    std::move(title), std::move(remark)));
+  RECARM arm = ArmFromStation(DataGUNSTATIONS[static_cast<size_t>(station)], std::move(title),
+                              std::move(remark));
+  // The template holds Dice as its text: a comma would shift the fields after
+  // it, so it becomes a blank.
+  std::replace(arm.Dice.begin(), arm.Dice.end(), ',', ' ');
+  DataARMS.push_back(std::move(arm));
   ArmsChanged = true;
   return true;
 }

@@ -22,8 +22,9 @@ std::string CleanArmText(std::string_view text);
 // and limits. True when the station changed.
 bool ApplyArm(int arm, int station);
 
-// Appends an entry made of every field of DataGUNSTATIONS[station]. False
-// (nothing appended) when the station does not exist.
+// Appends an entry made of every field of DataGUNSTATIONS[station], a comma
+// in its Dice made a blank. False (nothing appended) when the station does
+// not exist.
 bool AddArm(int station, std::string title, std::string remark);
 bool DeleteArm(int arm);
 // Exchanges the entry with the one before (after) it; nothing on the first

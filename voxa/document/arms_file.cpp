@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "," inside a text field is stored as "^!" so that it cannot shift the
-// fields. Dice is escaped like Title and Remark.
+// "," inside the title and the remark is stored as "^!" so that it cannot
+// shift the fields. Dice is stored as its text: Add keeps commas out of it.
 std::string escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -92,7 +92,7 @@ std::optional<RECARM> parseEntry(std::string_view line) {
   whole(arm.Range);
   whole(arm.Sound);
   whole(arm.Tracer);
-  arm.Dice = unescape(field());
+  arm.Dice = std::string(field());
   real(arm.LR);
   real(arm.UL);
   real(arm.FA);
@@ -145,7 +145,7 @@ std::string FormatArmsText() {
     auto i = [](int32_t v) { return std::to_string(v); };
     line(escape(a.Title) + "," + i(a.Trigger) + "," + i(a.PartNo) + "," + i(a.Spec) + "," +
          r(a.Round) + "," + r(a.Speed) + "," + r(a.Trace) + "," + r(a.Flush) + "," +
-         i(a.Range) + "," + i(a.Sound) + "," + i(a.Tracer) + "," + escape(a.Dice) + "," +
+         i(a.Range) + "," + i(a.Sound) + "," + i(a.Tracer) + "," + a.Dice + "," +
          r(a.LR) + "," + r(a.UL) + "," + r(a.FA) + "," + r(a.Pitch) + "," + r(a.Bank) + "," +
          r(a.Heading) + "," + r(a.Left) + "," + r(a.Right) + "," + r(a.Up) + "," + r(a.Down) +
          "," + r(a.Weight) + "," + escape(a.Remark));
@@ -155,15 +155,21 @@ std::string FormatArmsText() {
   return out;
 }
 
+std::string ArmsProblem;
+
 void ReadArms() {
-  // A missing or unreadable template leaves the list as it is.
-  if (const auto bytes = platform::readFileBytes(armsPath())) {
-    ParseArmsText(*bytes);
-  }
+  // A missing or unreadable template leaves the list as it is; an unreadable
+  // one is also never written over.
+  std::string error;
+  const auto bytes = platform::readKeptFile(armsPath(), &error);
+  if (bytes) ParseArmsText(*bytes);
+  ArmsProblem = bytes ? std::string()
+                      : error + " The weapons template starts empty; changes to it cannot be stored.";
   ArmsChanged = false;
 }
 
 void WriteArms() {
+  if (!ArmsProblem.empty()) return;
   const fs::path path = armsPath();
   ReplaceWithBackup(path, path.parent_path() / "ARMS.OLD", FormatArmsText(), BackupRule::BestEffort);
 }

@@ -32,11 +32,17 @@ extern bool DialogOK;
 
 // Appends the entries of ARMS.DAT to DataARMS; clears ArmsChanged. A missing
 // file, a line with too few fields or a number that does not convert is
-// skipped; start-up goes on.
+// skipped; start-up goes on. A file that exists but cannot be read sets
+// ArmsProblem.
 void ReadArms();
 // Writes DataARMS to ARMS.DAT, the previous file becoming ARMS.OLD. Raises
 // platform::FileError when it cannot be written (nothing is changed then).
+// Does nothing after ArmsProblem was set: the template is then kept in
+// memory only, and ARMS.DAT and ARMS.OLD stay as they are.
 void WriteArms();
+// Set by ReadArms when ARMS.DAT exists but cannot be read: the message that
+// names the file and the reason, for the main window to show.
+extern std::string ArmsProblem;
 
 // The pieces, for tests and the fuzz target.
 void ParseArmsText(std::string_view text);

@@ -13,6 +13,35 @@ extern bool ErrorLogOn;
 void ResetErrorLog();
 
 // Appends "[" + date + " " + time + "] " + message when ErrorLogOn is set.
+// Outside an ErrorLogRun the line is written at once (the log is opened,
+// appended to and closed); inside one it joins the run's buffer. Raises
+// platform::FileError when the log cannot be written.
 void WriteErrorLog(const std::string& message);
+
+// A run of log lines (a model walk): while one lives, the log stays open and
+// the lines collect in one buffer that is written out when it grows large and
+// when the run ends, so that thousands of lines cost a few writes instead of
+// an open, write and close each. The file ends up byte for byte as if every
+// line had been written alone. Its first line opens the log, so a log that
+// cannot be written stops the caller at that line, as a line written alone
+// does. Runs nest; the outermost one writes.
+class ErrorLogRun {
+ public:
+  ErrorLogRun();
+  // Writes what is still held, without raising: a run left by an exception
+  // leaves every line logged before it in the file.
+  ~ErrorLogRun();
+  ErrorLogRun(const ErrorLogRun&) = delete;
+  ErrorLogRun& operator=(const ErrorLogRun&) = delete;
+
+  // Ends the run: writes what is still held and closes the log. Raises
+  // platform::FileError when that fails, keeping every whole line written
+  // before the failure and no part of a line.
+  void Close();
+
+ private:
+  bool owner_ = false;
+  bool closed_ = false;
+};
 
 }  // namespace voxa

@@ -74,7 +74,9 @@ MdlReadStatus WalkModelThirdSection(const fs::path& modelPath, std::span<const u
   return MdlReadStatus::Walked;
 }
 
-MdlReadResult ReadModel(const std::string& path, bool original) {
+namespace {
+
+MdlReadResult readModelLogged(const std::string& path, bool original) {
   // Both routes share one read of the file into one buffer of its size: a
   // model without the resource is not read a second time for its section.
   MDLLoaded = false;
@@ -95,6 +97,17 @@ MdlReadResult ReadModel(const std::string& path, bool original) {
     }
   }
   if (result.status == MdlReadStatus::Walked && !MDLLoaded) result.status = MdlReadStatus::NotRead;
+  return result;
+}
+
+}  // namespace
+
+MdlReadResult ReadModel(const std::string& path, bool original) {
+  // Every line the read logs is in the file when it returns or throws, before
+  // the caller can show a message.
+  ErrorLogRun logRun;
+  MdlReadResult result = readModelLogged(path, original);
+  logRun.Close();
   return result;
 }
 

@@ -414,7 +414,11 @@ void WalkMDLData(const std::filesystem::path& modelPath, std::span<const uint8_t
   MDLVertexLists.reserve(static_cast<size_t>(counting.counts().lists));
   MDLPoints.reserve(static_cast<size_t>(counting.counts().points));
   MDLDrawList.reserve(static_cast<size_t>(counting.counts().draws));
+  // A damaged model logs thousands of lines: they go out through one open
+  // log and one buffer, and are all in the file when the walk ends or throws.
+  ErrorLogRun logRun;
   Walk(modelPath, data, false).run(start, end);
+  logRun.Close();
 }
 
 }  // namespace voxa

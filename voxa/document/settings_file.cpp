@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_lines.h"
@@ -251,17 +252,27 @@ std::filesystem::path SettingsPath() {
   return folder / "VOXA.INI";
 }
 
+std::string SettingsProblem;
+
 void ReadSettings(int screenWidth, int screenHeight) {
-  // A missing or unreadable file gives every default; closing creates it.
-  const auto bytes = platform::readFileBytes(SettingsPath());
+  // A missing file gives every default, and closing creates it. One that
+  // cannot be read gives every default too, but holds the user's settings:
+  // it is not written over.
+  std::string error;
+  const auto bytes = platform::readKeptFile(SettingsPath(), &error);
+  SettingsProblem = bytes ? std::string()
+                          : error + " The settings start from their defaults and are not saved.";
   ParseSettingsText(bytes ? std::string_view(*bytes) : std::string_view(), screenWidth,
                     screenHeight);
 }
 
 void WriteSettings() {
+  if (!SettingsProblem.empty()) return;
   const std::filesystem::path path = SettingsPath();
-  const auto previous = platform::readFileBytes(path);
-  const std::string text = FormatSettingsText(previous ? std::string_view(*previous) : "");
+  std::string error;
+  const auto previous = platform::readKeptFile(path, &error);
+  if (!previous) throw platform::FileError(error);
+  const std::string text = FormatSettingsText(*previous);
   ReplaceWithBackup(path, path.parent_path() / "VOXA.~IN", text, BackupRule::BestEffort);
 }
 

@@ -3,6 +3,8 @@
 // wireframe and error-log options, window layouts and the recent files. Read
 // once at start-up, written once at closing (the previous file kept as
 // VOXA.~IN). A missing file means every default; the writer then creates it.
+// A file that exists but cannot be read also means every default, and is then
+// left as it is, with VOXA.~IN, for the rest of the run.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -59,8 +61,13 @@ std::filesystem::path SettingsPath();
 void ReadSettings(int screenWidth = 640, int screenHeight = 480);
 // Rewrites VOXA.INI from the file on disk, WinLayouts and FileHistory; the
 // previous file becomes VOXA.~IN. Raises platform::FileError when the new file
-// cannot be written (the previous file then stays in place).
+// cannot be written, or the file on disk cannot be read (the previous file
+// then stays in place). Does nothing after SettingsProblem was set.
 void WriteSettings();
+// Set by ReadSettings when VOXA.INI exists but cannot be read: the message
+// that names the file and the reason, for the main window to show. Empty
+// when the file was read or does not exist.
+extern std::string SettingsProblem;
 
 // The pieces, for tests and the fuzz target.
 void ParseSettingsText(std::string_view text, int screenWidth = 640, int screenHeight = 480);

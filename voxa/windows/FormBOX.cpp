@@ -20,7 +20,7 @@ const QString kCornerHint = "Right(+);Left (-)| Set one end of the Box width (m)
 }
 
 TFormBOX::TFormBOX(QMdiArea* area) {
-  QWidget* body = SetUpChildWindow(this, area, {"FormBOX", "[Boxes]", {385, 351}, true, {}});
+  QWidget* body = SetUpChildWindow(this, area, {"FormBOX", "[Boxes]", {385, 351}, true, {}, true});
   using Place = TabbedEntries::Place;
   const auto boxes = TabbedEntries::create(body, Place::FillsBody, "TabControlBOX",
                                            "No Boxes Defined", "LabelNoBox", this,

@@ -12,7 +12,7 @@
 namespace voxa {
 
 TFormBOXNO::TFormBOXNO(QMdiArea* area) {
-  QWidget* body = SetUpChildWindow(this, area, {"FormBOXNO", "Box No.", {503, 344}, false, {}});
+  QWidget* body = SetUpChildWindow(this, area, {"FormBOXNO", "Box No.", {503, 344}, false, {}, true});
   const auto boxes = TabbedEntries::create(body, TabbedEntries::Place::FillsBody,
                                            "TabControlBOXNO", "No Boxes Defined", "Label1", this,
                                            [this] { TabControlBOXNOChange(); });

@@ -17,7 +17,7 @@ namespace voxa {
 TFormGUN::TFormGUN(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(
       this, area,
-      {"FormGUN", "[GUNS]", {440, 560}, true, "[GUNS] & [GUNSTATIONS]| Define weapons"});
+      {"FormGUN", "[GUNS]", {440, 560}, true, "[GUNS] & [GUNSTATIONS]| Define weapons", true});
   using Place = TabbedEntries::Place;
   const auto stations = TabbedEntries::create(body, Place::FillsBody, "TabControlGUNSTATION",
                                               "No Gunstations Defined", "LabelNoGunstation", this,

@@ -12,7 +12,7 @@
 namespace voxa {
 
 TFormHP::TFormHP(QMdiArea* area) {
-  QWidget* body = SetUpChildWindow(this, area, {"FormHP", "[HARDPOINTS]", {306, 135}, false, {}});
+  QWidget* body = SetUpChildWindow(this, area, {"FormHP", "[HARDPOINTS]", {306, 135}, false, {}, true});
   const auto points = TabbedEntries::create(body, TabbedEntries::Place::FillsBody, "TabControlHP",
                                             "No Hardpoints Defined", "LabelNOHP", this,
                                             [this] { TabControlHPChange(); });

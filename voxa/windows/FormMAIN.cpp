@@ -20,6 +20,7 @@
 #include "platform/controls/mdi_child.h"
 #include "platform/controls/tab_control.h"
 #include "platform/error_box.h"
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/messages.h"
 #include "voxa/document/arms_file.h"
@@ -135,6 +136,13 @@ TFormMAIN::TFormMAIN() {
   SaveDialog1.InitialDir = GetAircraftDir().string();
   ResetDocumentState();  // DPChanged, clipboards, 121 box numbers
   ResetErrorLog();
+  // A program file that exists but could not be read is named once; it is
+  // left as it is for the rest of the run.
+  for (const std::string* problem : {&SettingsProblem, &ArmsProblem}) {
+    if (problem->empty()) continue;
+    WriteErrorLog(*problem);
+    platform::showErrorBox(platform::FileError(*problem));
+  }
   ApplyMainLayout();
 }
 
@@ -427,7 +435,8 @@ void TFormMAIN::ReadModelSequence(const std::string& path) {
   if (result.status == MdlReadStatus::Walked) CreateMdlData();
   if (FormBP) FormBP->ShowAdrs->setVisible(walked && WireMdlAdrs == "YES");
   if (walked && FormPolyNo) FormPolyNo->ModelChanged();
-  if (walked) setBluePrintCaption(MdlBluePrintCaption(result.modelPath));
+  // A model that did not load leaves no model to name.
+  setBluePrintCaption(walked ? MdlBluePrintCaption(result.modelPath) : "Blue Print");
   if (FormBP) FormBP->FormResize();
   if (!MDLLoaded) platform::ShowMessage("MDL read error");
 }
@@ -579,6 +588,9 @@ void TFormMAIN::WinOPENClick() {
            FormSTRLIST, FormBP, FormREM, FormMISC, FormPAYLOAD, FormHP, FormGUN, FormSYSTEM,
            FormBOXNO, FormBOX})
     if (window) window->showNormal();
+  // Restoring a window that is already open neither raises nor activates
+  // it: the box window is made the one in front and active in any case.
+  showChild(FormBOX);
 }
 
 void TFormMAIN::WinCLOSEClick() {
@@ -746,6 +758,8 @@ void TFormMAIN::clearWireframe() {
   }
   HideMdlData();
   ClosePolygonDialog();
+  // Without a model the caption names none, as after New.
+  setBluePrintCaption("Blue Print");
   if (FormBP) FormBP->ShowAdrs->setVisible(false);
   if (FormBP) FormBP->FormResize();
 }

@@ -15,7 +15,7 @@ namespace voxa {
 
 TFormPAYLOAD::TFormPAYLOAD(QMdiArea* area) {
   QWidget* body =
-      SetUpChildWindow(this, area, {"FormPAYLOAD", "[PAYLOADS]", {300, 301}, false, {}});
+      SetUpChildWindow(this, area, {"FormPAYLOAD", "[PAYLOADS]", {300, 301}, false, {}, true});
   using Place = TabbedEntries::Place;
   const auto points = TabbedEntries::create(body, Place::FillsBody, "TabControlPLPOINT",
                                             "No Payloads Defined", "LabelNOPL", this,

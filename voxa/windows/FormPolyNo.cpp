@@ -100,11 +100,15 @@ bool TFormPolyNo::eventFilter(QObject* watched, QEvent* event) {
 void TFormPolyNo::ModelChanged() {
   const int highest = listCount() - 1;
   int32_t value = 0;
-  // A text that is no number is left for OK's own checks.
   const bool number = platform::TryStrToInt(SpinEdit1->editText().toStdString(), value);
-  if (number && value > highest) SpinEdit1->setValue(value = std::max(highest, 0));
   SpinEdit1->setRange(0, std::max(highest, 0));
-  if (FormBP && number) FormBP->View.SelectedPolygon = value;
+  if (!number) {
+    value = SpinEdit1->minimum();  // a text that is no number reads as the lowest value
+  } else if (value > highest) {
+    SpinEdit1->setValue(value = std::max(highest, 0));  // down to the last list
+  }
+  // Without lists nothing can be highlighted.
+  if (FormBP) FormBP->View.SelectedPolygon = highest < 0 ? -1 : value;
 }
 
 void TFormPolyNo::closeEvent(QCloseEvent* event) {

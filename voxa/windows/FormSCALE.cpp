@@ -137,8 +137,9 @@ TFormSCALE::TFormSCALE(QWidget* parent) : ModalDialog(parent) {
 }
 
 double TFormSCALE::factorFromEdit() const {
-  // Raises the conversion error when a digit place is empty.
-  return TextToReal(MaskEditSCALE->text().toStdString());
+  // The text as shown: an empty digit place is drawn and read as "0" (the
+  // edit's own text leaves such places out).
+  return TextToReal(MaskEditSCALE->displayText().toStdString());
 }
 
 void TFormSCALE::showFactor(double factor) { ShowFactorText(MaskEditSCALE, RealToText(factor)); }
@@ -194,9 +195,9 @@ void RunScaleDialog(QWidget* parent) {
   ScaleFactor = 1.0;
   TFormSCALE dialog(parent);
   // An optional digit, the separator as a literal kept in the text, an
-  // optional digit; a place left empty is left out of the text, so with
-  // both empty the text is no number.
-  dialog.MaskEditSCALE->setInputMask(QString::fromStdString("0\\" + GetDecimalSep() + "0; "));
+  // optional digit; "0" stands in an empty place, so an emptied edit reads
+  // "0.0" and one Backspace on "1.5" leaves "1.0".
+  dialog.MaskEditSCALE->setInputMask(QString::fromStdString("0\\" + GetDecimalSep() + "0;0"));
   ShowFactorText(dialog.MaskEditSCALE, RealToText(ScaleFactor));
   dialog.ShowModal();
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/error_box.h"
@@ -87,8 +89,13 @@ TFormSCRPNT::TFormSCRPNT(QMdiArea* area) : values_(ScrapeData) {
   LabelSCF->setText(general(values_[11]));
   Button1Click();
   setFixedSize(sizeHint());
-  // Centred.
-  move(QPoint((area->viewport()->width() - width()) / 2, (area->viewport()->height() - height()) / 2));
+  // Centred on the screen, wherever the frame stands; the title bar stays
+  // inside the frame's client area, where the user can take it.
+  if (const QScreen* screen = area->screen()) {
+    QRect place = rect();
+    place.moveCenter(area->viewport()->mapFromGlobal(screen->availableGeometry().center()));
+    move(std::max(place.left(), 0), std::max(place.top(), 0));
+  }
 }
 
 void TFormSCRPNT::Button1Click() {

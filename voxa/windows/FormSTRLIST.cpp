@@ -1,9 +1,12 @@
 #include "voxa/windows/FormSTRLIST.h"
 
 #include <QAction>
+#include <cstdlib>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -57,8 +60,13 @@ TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
   StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->horizontalHeader()->setStretchLastSection(true);
+  // Without a title row the user sizes a column by dragging the grid line at
+  // its right edge.
+  StringGrid1->horizontalHeader()->setStretchLastSection(false);
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  gridCells_ = StringGrid1->viewport();
+  gridCells_->setMouseTracking(true);
+  gridCells_->installEventFilter(this);
   auto* pageLayout = new QVBoxLayout(TabControlSTRLIST->page());
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(StringGrid1);
@@ -66,16 +74,20 @@ TFormSTRLIST::TFormSTRLIST(QMdiArea* area) {
 
   connect(ButtonRefresh, &QPushButton::clicked, this,
           platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
-  // Mouse and keyboard moves of the selection; a refresh marks its row with
-  // the signals blocked, so it never selects an entry.
-  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
-          platform::guard([this](auto&&...) { StringGrid1Click(); }));
+  // Keyboard moves of the selection; a mouse pick runs the handler when the
+  // button is released, on the marked row as on any other (eventFilter). A
+  // refresh marks its row with the signals blocked, so it never selects an
+  // entry.
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this, platform::guard([this](auto&&...) {
+            if (!mousePicking_) StringGrid1Click();
+          }));
   connect(SpeedButtonUP, &QToolButton::clicked, this,
           platform::guard([this](auto&&...) { SpeedButtonUPClick(); }));
   connect(SpeedButtonDN, &QToolButton::clicked, this,
           platform::guard([this](auto&&...) { SpeedButtonDNClick(); }));
   connect(TabControlSTRLIST, &platform::TabControl::changed, this,
           platform::guard([this](auto&&...) { ButtonRefreshClick(); }));
+  connect(this, &QMdiSubWindow::aboutToActivate, this, platform::guard([this] { FormActivate(); }));
 
   ApplyChildLayout(this, WinLayouts[WinSTRLIST]);
   ButtonRefreshClick();
@@ -85,6 +97,8 @@ void TFormSTRLIST::ShowList(Tab tab) {
   TabControlSTRLIST->setTabIndex(tab);
   ButtonRefreshClick();
 }
+
+void TFormSTRLIST::FormActivate() { ButtonRefreshClick(); }
 
 void TFormSTRLIST::ButtonRefreshClick() {
   std::vector<std::string> names;
@@ -107,14 +121,24 @@ void TFormSTRLIST::ButtonRefreshClick() {
   }
   // Marking rows here is display only: it never runs StringGrid1Click.
   const QSignalBlocker quiet(StringGrid1);
-  // The grid keeps at least one row, empty for an empty list.
-  StringGrid1->clearContents();
+  // The grid keeps at least one row, empty for an empty list. Every show of
+  // an entry refreshes the list, mostly unchanged: only rows whose name
+  // changed are written, and rows come and go at the end.
+  if (names.empty()) StringGrid1->clearContents();
   StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(names.size())));
+  shownNames_.resize(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
     const int row = static_cast<int>(k);
-    StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(k)));
-    StringGrid1->setItem(row, 1,
-                         new QTableWidgetItem(QString::fromStdString(platform::decodeToUtf8(names[k]))));
+    if (!StringGrid1->item(row, 0)) StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(k)));
+    QTableWidgetItem* name = StringGrid1->item(row, 1);
+    if (name && shownNames_[k] == names[k]) continue;
+    const QString text = QString::fromStdString(platform::decodeToUtf8(names[k]));
+    if (name) {
+      name->setText(text);
+    } else {
+      StringGrid1->setItem(row, 1, new QTableWidgetItem(text));
+    }
+    shownNames_[k] = names[k];
   }
   if (current >= 0 && current < StringGrid1->rowCount()) StringGrid1->selectRow(current);
   FormResize();
@@ -186,14 +210,70 @@ void TFormSTRLIST::FormResize() {
   StringGrid1->setColumnWidth(1, std::max(0, StringGrid1->viewport()->width() - 66));
 }
 
-bool TFormSTRLIST::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) platform::guarded([this] { ButtonRefreshClick(); });
-  return platform::MdiChildWindow::event(event);
+int TFormSTRLIST::ColumnEdgeAt(int x) const {
+  constexpr int kReach = 3;  // pixels either side of the line
+  for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+    const int edge = StringGrid1->columnViewportPosition(column) + StringGrid1->columnWidth(column);
+    if (std::abs(x - edge) <= kReach) return column;
+  }
+  return -1;
 }
 
-void TFormSTRLIST::resizeEvent(QResizeEvent* event) {
-  platform::MdiChildWindow::resizeEvent(event);
-  FormResize();
+bool TFormSTRLIST::eventFilter(QObject* watched, QEvent* event) {
+  // The frame's own filters see other objects, also while this one is made.
+  if (!gridCells_ || watched != gridCells_) return platform::MdiChildWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Resize: {
+      // The grid's client width, with or without its vertical scroll bar. A
+      // change of height alone (the horizontal scroll bar that a column
+      // widened by the user brings) keeps the user's widths.
+      const auto* resize = static_cast<QResizeEvent*>(event);
+      if (resize->size().width() != resize->oldSize().width())
+        platform::guarded([this] { FormResize(); });
+      break;
+    }
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const int x = mouse->position().toPoint().x();
+      if (sizingColumn_ >= 0) {
+        StringGrid1->setColumnWidth(sizingColumn_,
+                                    std::max(1, x - StringGrid1->columnViewportPosition(sizingColumn_)));
+        return true;
+      }
+      if (ColumnEdgeAt(x) >= 0)
+        StringGrid1->viewport()->setCursor(Qt::SplitHCursor);
+      else
+        StringGrid1->viewport()->unsetCursor();
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) break;
+      sizingColumn_ = ColumnEdgeAt(mouse->position().toPoint().x());
+      if (sizingColumn_ >= 0) return true;
+      mousePicking_ = true;
+      pickedRow_ = StringGrid1->rowAt(mouse->position().toPoint().y()) >= 0;
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) break;
+      if (sizingColumn_ >= 0) {
+        sizingColumn_ = -1;
+        return true;
+      }
+      if (mousePicking_) {
+        mousePicking_ = false;
+        // The row under the press is marked by now; below the last row
+        // nothing was picked.
+        if (pickedRow_) platform::guarded([this] { StringGrid1Click(); });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return platform::MdiChildWindow::eventFilter(watched, event);
 }
 
 }  // namespace voxa

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/codepage.h"
 #include "platform/convert.h"
 #include "voxa/document/section_commands.h"
 #include "voxa/document/settings_file.h"
@@ -26,7 +27,7 @@ bool IsLibraryEffect(const std::string& effect) { return Trimmed(effect) == "LIB
 TFormSYSTEM::TFormSYSTEM(QMdiArea* area) {
   QWidget* body = SetUpChildWindow(this, area,
                                    {"FormSYSTEM", "[PARTS]", {304, 425}, true,
-                                    "[PARTS] & [STRINGS]| Define each parts parameters"});
+                                    "[PARTS] & [STRINGS]| Define each parts parameters", true});
   using Place = TabbedEntries::Place;
   const auto parts = TabbedEntries::create(body, Place::FillsBody, "TabControlSTRING",
                                            "No Parts Defined", "LabelNoPart", this,
@@ -185,7 +186,15 @@ void TFormSYSTEM::TabControlEFFECTChange() {
   effectFields_->show();
   // Only what to show follows the stored effect: showing never rewrites an
   // effect or library name that the lists lack.
-  ShowEffectKind(IsLibraryEffect(effect->Effect));
+  ShowEffectKind(LibraryChosen(*effect));
+}
+
+bool TFormSYSTEM::LibraryChosen(const RECEFFECT& effect) const {
+  // The item the box selected for the stored name decides, so that a
+  // "library" stored in another letter case shows as the library it selects;
+  // a name the list lacks is compared the way the box compares.
+  if (ComboBoxEFCT->itemIndex() >= 0) return IsLibraryEffect(ComboBoxEFCT->codeText());
+  return platform::sameTextIgnoreCase(Trimmed(effect.Effect), "LIBRARY");
 }
 
 void TFormSYSTEM::ShowEffectKind(bool library) {
@@ -201,7 +210,7 @@ void TFormSYSTEM::ComboBoxEFCTChange() {
   // keeps the stored effect.
   const bool chosen = ComboBoxEFCT->itemIndex() >= 0;
   const std::string name = chosen ? Trimmed(ComboBoxEFCT->codeText()) : effect->Effect;
-  const bool library = IsLibraryEffect(name);
+  const bool library = LibraryChosen(*effect);
   // All showing and hiding first: the parameters' conversion may raise.
   ShowEffectKind(library);
   effect->Effect = name;

@@ -68,6 +68,8 @@ class TFormSYSTEM : public platform::MdiChildWindow {
  private:
   // The parameters, or the library box in their place.
   void ShowEffectKind(bool library);
+  // Whether `effect` is taken from a library, as the effect box shows it.
+  bool LibraryChosen(const RECEFFECT& effect) const;
 
   EntryArea part_;
   EntryArea effect_;

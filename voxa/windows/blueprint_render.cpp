@@ -34,18 +34,6 @@ bool mapAxis(double origin, double product, int& out) {
   return true;
 }
 
-// A cosmetic one-pixel pen: with a flat cap a line stops one pixel short of
-// its end point, as the drawing rules want.
-QPen cosmeticPen(const QColor& colour, bool dotted) {
-  QPen pen(colour);
-  pen.setWidth(0);
-  pen.setCosmetic(true);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  if (dotted) pen.setDashPattern({1.0, 1.0});
-  return pen;
-}
-
 // Division rounding down and up, for any signs.
 int64_t floorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
@@ -62,6 +50,17 @@ class LineCanvas {
   explicit LineCanvas(QImage& image)
       : bits_(reinterpret_cast<uint32_t*>(image.bits())),
         stride_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()) {}
+
+  // The outline of the pixels from (l, t) to (r, b), both included, as a
+  // one-pixel cosmetic pen draws a rectangle of that size: a single pixel
+  // draws nothing. Cut to the image.
+  void frame(int l, int t, int r, int b, QRgb colour) {
+    if (l == r && t == b) return;
+    row(t, l, r, colour);
+    if (b != t) row(b, l, r, colour);
+    column(l, t + 1, b - 1, colour);
+    if (r != l) column(r, t + 1, b - 1, colour);
+  }
 
   // `dotted`: every other pixel, from the start.
   void line(QPoint from, QPoint to, QRgb colour, bool dotted = false) {
@@ -126,6 +125,17 @@ class LineCanvas {
     }
   }
 
+  void row(int64_t y, int64_t x0, int64_t x1, QRgb colour) {
+    if (y < 0 || y >= height_) return;
+    x0 = std::max<int64_t>(x0, 0), x1 = std::min(x1, width_ - 1);
+    if (x0 <= x1) std::fill(bits_ + y * stride_ + x0, bits_ + y * stride_ + x1 + 1, colour);
+  }
+  void column(int64_t x, int64_t y0, int64_t y1, QRgb colour) {
+    if (x < 0 || x >= width_) return;
+    y0 = std::max<int64_t>(y0, 0), y1 = std::min(y1, height_ - 1);
+    for (int64_t y = y0; y <= y1; ++y) bits_[y * stride_ + x] = colour;
+  }
+
   uint32_t* bits_;
   int64_t stride_, width_, height_;
 };
@@ -155,15 +165,19 @@ ViewPoint viewAxes(BPView view, double lr, double ul, double fa) {
   return {};
 }
 
-// One pass over the drawn tables in the render's order. With a painter it
-// draws; without one it only works out where the markers go.
+// One pass over the drawn tables in the render's order. With a painter (and
+// the canvas of its image, for the frames) it draws; without one it only
+// works out where the markers go.
 class Pass {
  public:
   Pass(const BPViewState& state, BPView view, const BPScene& scene, QPainter* painter,
-       QRect area)
-      : s_(state), view_(view), scene_(scene), p_(painter), area_(area),
+       LineCanvas* canvas, QRect area)
+      : s_(state), view_(view), scene_(scene), p_(painter), canvas_(canvas), area_(area),
         originX_(static_cast<double>(state.CenterX) + state.panH(view)),
         originY_(static_cast<double>(state.CenterY) + state.panV(view)) {}
+
+  // Without drawing only the current entries matter: they carry the markers.
+  bool drawing() const { return p_ != nullptr; }
 
   bool point(double h, double v, int& x, int& y) const {
     return mapAxis(originX_, s_.ScaleX * h, x) && mapAxis(originY_, s_.ScaleY * v, y);
@@ -172,16 +186,15 @@ class Pass {
   // A one-pixel outline along the inside of (l, t, r, b), Right and Bottom
   // exclusive; nothing for an empty rectangle.
   void frame(const QColor& colour, int l, int t, int r, int b) {
-    if (!p_ || r <= l || b <= t) return;
+    if (!canvas_ || r <= l || b <= t) return;
     if (int64_t{r} <= area_.left() || int64_t{l} > area_.right() || int64_t{b} <= area_.top() ||
         int64_t{t} > area_.bottom())
       return;
     // Far corners are brought near the picture first; the part drawn stays.
     const int cl = std::max(l, area_.left() - 1), ct = std::max(t, area_.top() - 1);
     const int cr = std::min(r, area_.right() + 2), cb = std::min(b, area_.bottom() + 2);
-    p_->setPen(cosmeticPen(colour, false));
-    p_->setBrush(Qt::NoBrush);
-    p_->drawRect(cl, ct, cr - cl - 1, cb - ct - 1);
+    // Written straight into the picture: thousands of boxes per render.
+    canvas_->frame(cl, ct, cr - 1, cb - 1, colour.rgb());
   }
 
   void scrapePoints() {
@@ -210,6 +223,7 @@ class Pass {
     const int half = s_.HardPointHalfSize;
     const auto& table = *scene_.hardPoints;
     for (size_t i = 0; i < table.size(); ++i) {
+      if (!drawing() && static_cast<int>(i) != scene_.currentHardPoint) continue;
       const ViewPoint at = viewAxes(view_, table[i].LR, table[i].UL, table[i].FA);
       int x, y;
       if (!point(at.h, at.v, x, y)) continue;
@@ -229,6 +243,7 @@ class Pass {
     };
     std::optional<Current> current;
     for (size_t i = 0; i < table.size(); ++i) {
+      if (!drawing() && static_cast<int>(i) != scene_.currentBox) continue;
       const RECBOX& box = table[i];
       const ViewPoint a = viewAxes(view_, box.LR1, box.UL1, box.FA1);
       const ViewPoint b = viewAxes(view_, box.LR2, box.UL2, box.FA2);
@@ -256,7 +271,14 @@ class Pass {
     const auto& stations = *scene_.stations;
     const auto& guns = *scene_.guns;
     const int radius = s_.GunMarkerRadius;
+    // Every gun is the same ellipse: drawn once into a stamp that is copied
+    // to each gun wholly inside the picture (the same pixels; where the
+    // picture's edge cuts an ellipse its dots start elsewhere, so those are
+    // drawn).
+    const QImage stamp = p_ ? gunStamp(radius, dotted) : QImage();
+    const QRect stampArea = area_.adjusted(radius + 1, radius + 1, -radius, -radius);
     for (size_t i = 0; i < stations.size() && i < guns.size(); ++i) {
+      if (!drawing() && static_cast<int>(i) != scene_.currentStation) continue;
       const RECGUNSTATION& st = stations[i];
       if (st.Spec > 2 || st.Trigger == 9) continue;
       for (size_t j = 0; j < guns[i].size(); ++j) {
@@ -270,7 +292,11 @@ class Pass {
           continue;
         }
         if (!p_ || !area_.adjusted(-radius, -radius, radius, radius).contains(x, y)) continue;
-        p_->setPen(cosmeticPen(kRed, dotted));
+        if (!stamp.isNull() && stampArea.contains(x, y)) {
+          p_->drawImage(x - radius - 1, y - radius - 1, stamp);
+          continue;
+        }
+        p_->setPen(BPOutlinePen(kRed, dotted));
         p_->setBrush(kFuchsia);
         // Inside the bounding rectangle, Right and Bottom exclusive.
         p_->drawEllipse(QRect(x - radius, y - radius, 2 * radius - 1, 2 * radius - 1));
@@ -278,11 +304,25 @@ class Pass {
     }
   }
 
+  // A gun's ellipse on a transparent square with a pixel to spare around it,
+  // for the gun at (radius + 1, radius + 1); null for no radius.
+  static QImage gunStamp(int radius, bool dotted) {
+    if (radius <= 0 || radius > 64) return {};
+    QImage stamp(2 * radius + 2, 2 * radius + 2, QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    QPainter painter(&stamp);
+    painter.setPen(BPOutlinePen(kRed, dotted));
+    painter.setBrush(kFuchsia);
+    painter.drawEllipse(QRect(1, 1, 2 * radius - 1, 2 * radius - 1));
+    return stamp;
+  }
+
  private:
   const BPViewState& s_;
   BPView view_;
   const BPScene& scene_;
   QPainter* p_;
+  LineCanvas* canvas_;
   QRect area_;
   double originX_, originY_;
 };
@@ -334,6 +374,16 @@ class WireMapper {
 
 }  // namespace
 
+QPen BPOutlinePen(const QColor& colour, bool dotted) {
+  QPen pen(colour);
+  pen.setWidth(0);
+  pen.setCosmetic(true);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  if (dotted) pen.setDashPattern({1.0, 1.0});
+  return pen;
+}
+
 double RoundHalfAwayReal(double x) { return x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5); }
 
 int RoundHalfAway(double x) {
@@ -384,7 +434,7 @@ BPScene BPScene::FromDocument() {
 BPMarkers PlaceBPMarkers(const BPViewState& state, BPView view, const BPScene& scene) {
   BPMarkers markers;
   if (state.AreaWidth <= 0 || state.AreaHeight <= 0) return markers;
-  Pass pass(state, view, scene, nullptr, QRect(0, 0, state.AreaWidth, state.AreaHeight));
+  Pass pass(state, view, scene, nullptr, nullptr, QRect(0, 0, state.AreaWidth, state.AreaHeight));
   pass.hardPoints(markers);
   pass.boxes(markers);
   pass.guns(markers, false);
@@ -454,15 +504,14 @@ BPMarkers BluePrintRenderer::render(const BPViewState& state, BPView view, const
 
   const int axisX = RoundHalfAway(static_cast<double>(state.CenterX) + state.panH(view));
   const int axisY = RoundHalfAway(static_cast<double>(state.CenterY) + state.panV(view));
-  {
-    LineCanvas canvas(image_);
-    canvas.line(QPoint(0, axisY), QPoint(state.AreaWidth, axisY), kGreen.rgb(), true);
-    canvas.line(QPoint(axisX, 0), QPoint(axisX, state.AreaHeight), kGreen.rgb(), true);
-  }
+  LineCanvas canvas(image_);
+  canvas.line(QPoint(0, axisY), QPoint(state.AreaWidth, axisY), kGreen.rgb(), true);
+  canvas.line(QPoint(axisX, 0), QPoint(axisX, state.AreaHeight), kGreen.rgb(), true);
+  // The painter works on the same pixels as the canvas, each drawing at once.
   QPainter painter(&image_);
   const QRect area(0, 0, state.AreaWidth, state.AreaHeight);
 
-  Pass pass(state, view, scene, &painter, area);
+  Pass pass(state, view, scene, &painter, &canvas, area);
   if (scene.showScrape) pass.scrapePoints();
   pass.hardPoints(markers);
   if (scene.showPoly) painter.drawImage(0, 0, wire_);

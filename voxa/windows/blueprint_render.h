@@ -3,7 +3,9 @@
 // metres to pixels, and the render of one view into an image with the places
 // of the six markers. The window holds the state, places the markers and
 // copies the image; tests and the benchmark call this directly.
+#include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QRect>
 #include <array>
 #include <cstdint>
@@ -21,6 +23,11 @@ enum class BPView { Front, Side, Top };
 // any conversion to int, so absurd coordinates from a file draw (off the
 // picture) instead of overflowing.
 constexpr double kPixelLimit = 16777216.0;  // 2^24
+
+// The pen of the view's outlines: a cosmetic one-pixel pen whose flat cap
+// stops a line one pixel short of its end point, as the drawing rules want;
+// dotted, every other pixel.
+QPen BPOutlinePen(const QColor& colour, bool dotted);
 
 // Halves away from zero (2.5 gives 3, -2.5 gives -3), in double.
 double RoundHalfAwayReal(double x);

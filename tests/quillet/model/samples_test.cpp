@@ -21,7 +21,7 @@ class SamplesTest : public quillet_test::ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     const char* dir = std::getenv("SAMPLES_DIR");
-    if (!dir || !fs::exists(fs::path(dir) / "quillet" / "TWKctrl.txt")) GTEST_SKIP() << "samples not built";
+    ASSERT_TRUE(dir && fs::exists(fs::path(dir) / "quillet" / "TWKctrl.txt")) << "the build makes the samples";
     samples = dir;
   }
   fs::path samples;

@@ -177,7 +177,7 @@ TEST_F(CodecTest, CommitEncodesEveryFormat) {
       EXPECT_EQ(CommitVariable(0, typed), c.result) << label;
       EXPECT_EQ(FieldData[0], c.after) << label;
       EXPECT_EQ(FieldLastIndex[0] + 1, static_cast<int>(FieldData[0].size())) << label;
-      EXPECT_EQ(Modified, c.result == CommitResult::Changed) << label;
+      EXPECT_EQ(Modified, c.result != CommitResult::NotStored) << label;
       EXPECT_TRUE(messages.texts().empty()) << label;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/errors.h"
 #include "tests/support/test_support.h"
 
@@ -135,6 +137,24 @@ TEST(IniFile, AWriteThatFailsRaisesAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(std::filesystem::is_directory(temp / "x.ini"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()),
                           std::filesystem::directory_iterator()), 1);
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNeitherReadAsEmptyNorWrittenOver) {
+  TempFolder temp;
+  const std::string stored = "Count=2\r\n0=a.air\r\n1=b.air\r\n[Other]\r\nkept=yes\r\n";
+  writeFile(temp / "x.ini", stored);
+  testing_support::UnreadableFile unreadable(temp / "x.ini", EACCES);
+  IniFile ini(temp / "x.ini");
+  EXPECT_THROW(ini.ReadString("", "0", "dflt"), platform::FileError);
+  EXPECT_THROW(ini.ReadInteger("", "Count", 0), platform::FileError);
+  try {
+    ini.EraseSection("");
+    ADD_FAILURE() << "the section was erased";
+  } catch (const platform::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("Permission denied"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(ini.WriteInteger("", "Count", 0), platform::FileError);
+  EXPECT_EQ(readFile(temp / "x.ini"), stored);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "quillet/windows/Form1.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -11,8 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "platform/controls/memo.h"
 #include "platform/locale.h"
@@ -21,6 +26,8 @@
 #include "quillet/model/value_codec.h"
 #include "quillet/windows/DBaseMaskEdit.h"
 #include "quillet/windows/Form3.h"
+#include "quillet/windows/Form4.h"
+#include "quillet/windows/HxListBox.h"
 #include "quillet/windows/Form5.h"
 #include "quillet/windows/SplashScreen.h"
 #include "quillet/windows/simulators.h"
@@ -39,6 +46,23 @@ std::string cell(const TForm1& form, int row, int column = 1) {
 
 // Selects a grid row as a click or an arrow key does.
 void clickRow(TForm1& form, int row) { form.StringGrid1->setCurrentCell(row, 1); }
+
+// A real mouse click on a cell of the grid.
+void clickCell(TForm1& form, int row, int column) {
+  QTableWidget* grid = form.StringGrid1;
+  const QRect rect = grid->visualItemRect(grid->item(row, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The window shown and active, as the user has it: the focus moves in it.
+// (Asked of the application: a window counts as active to Qt's own wait
+// while the window it belongs to is.)
+void showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+      << "the window did not become active";
+}
 
 class Form1Test : public QuilletWorld {
  protected:
@@ -234,7 +258,7 @@ TEST_F(Form1Test, AnEditGoesToTheLineWhoseEditorWasOpened) {
   EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir("Cub", 1200.5, 9, 0, -5));
 }
 
-TEST_F(Form1Test, ViewingYesNoValuesChangesNothing) {
+TEST_F(Form1Test, ViewingYesNoValuesChangesNothingAndAPickMarksTheFile) {
   TForm1 form;
   form.FormShow();
   openAircraft(form, "Cub Yellow");
@@ -242,22 +266,28 @@ TEST_F(Form1Test, ViewingYesNoValuesChangesNothing) {
   EXPECT_FALSE(quillet::Modified);
   EXPECT_EQ(form.WarningLabel->text(), "Selected variable not part of this file");
   EXPECT_FALSE(form.TzMaskEdit1->isVisibleTo(&form));
+  form.SaveClick();
+  EXPECT_TRUE(messages_.texts().empty());
 
-  // Picks that end where they began change no byte: nothing is marked, and
-  // Exit asks nothing.
+  // A pick that differs from the shown value marks the file at once, and
+  // picking back does not take that back: the user changed the value.
   clickRow(form, kGear);
   form.RadioYes->click();
+  EXPECT_TRUE(quillet::Modified);
   form.RadioNo->click();
-  EXPECT_FALSE(quillet::Modified);
+  clickRow(form, kTitle);
+  EXPECT_TRUE(quillet::Modified);
+  EXPECT_EQ(cell(form, kGear), "No");
+  form.SaveClick();
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"File " + cubAir().string() + " saved."});
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
+  EXPECT_EQ(testing_support::readFile(cub_ / "cub.bak"), sampleAir());
+
+  // Clicking the value already chosen is no pick.
+  clickRow(form, kGear);
+  form.RadioNo->click();
   clickRow(form, kTitle);
   EXPECT_FALSE(quillet::Modified);
-  clickRow(form, kGear);
-  form.RadioYes->click();
-  form.RadioNo->click();
-  form.show();
-  form.Exit->trigger();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(messages_.texts().empty());
 }
 
 TEST_F(Form1Test, ExitAndCloseBoxAskBeforeLosingChanges) {
@@ -301,11 +331,13 @@ TEST_F(Form1Test, ExitAndCloseBoxAskBeforeLosingChanges) {
   }
 }
 
-TEST_F(Form1Test, AFailedOpenLeavesTheOpenDocument) {
+TEST_F(Form1Test, AFailedOpenLeavesTheOpenDocumentACancelledOneNone) {
   // A listed aircraft whose *.air is missing.
   addAircraft(kFS2000, "Ghost", cfg({{"Ghost", "ghost"}}));
   TForm1 form;
   form.FormShow();
+  quillet::TForm4 contents(&form);
+  quillet::HookUpFileContents(form, contents);
   openAircraft(form, "Cub Yellow");
   clickRow(form, kFlaps);
   form.TzMaskEdit1->setText("8");
@@ -317,11 +349,26 @@ TEST_F(Form1Test, AFailedOpenLeavesTheOpenDocument) {
   EXPECT_EQ(form.AircraftNameLabel->text(), "Cub Yellow");
   EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");
   EXPECT_EQ(cell(form, kFlaps), "8");
+  EXPECT_TRUE(quillet::Modified);  // still the changed file, still unsaved
+  EXPECT_EQ(contents.HxListBox1->count(), 3);
 
-  // Cancel in the chooser: the document stays too.
+  // No, then Cancel in the chooser: no values, no contents, nothing to edit
+  // or save, and Exit asks nothing again.
+  messages_.clear();
+  messages_.answer(platform::MsgNo);
   openAircraft(form, "");
-  EXPECT_EQ(quillet::AirFileName, cubAir().string());
-  EXPECT_EQ(cell(form, kTitle), "Cub");
+  EXPECT_EQ(messages_.texts(), std::vector<std::string>{"Save changes to file?"});
+  EXPECT_FALSE(quillet::Modified);
+  EXPECT_EQ(cell(form, kTitle), "");
+  EXPECT_EQ(cell(form, kFlaps), "");
+  EXPECT_EQ(cell(form, kFlaps, 0), "Flap positions");
+  EXPECT_EQ(contents.HxListBox1->count(), 0);
+  EXPECT_EQ(form.AirFileLabel->text(), "Filename: cub.air");  // the last choice's
+  clickRow(form, kFlaps);
+  EXPECT_EQ(form.editLine(), -1);
+  form.SaveClick();
+  EXPECT_EQ(messages_.texts().size(), 1u);
+  EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
 
   // A control file over capacity: "Unable to continue", grid as it was.
   std::string big;
@@ -331,6 +378,35 @@ TEST_F(Form1Test, AFailedOpenLeavesTheOpenDocument) {
   openAircraft(form, "Cub Red");
   EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"Control file capacity exceeded.", "Unable to continue"}));
   EXPECT_EQ(form.StringGrid1->rowCount(), kEnd + 1);
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  messages_.clear();
+  form.show();
+  form.Exit->trigger();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(messages_.texts().empty());
+}
+
+TEST_F(Form1Test, OpenWithNothingUnsavedEmptiesTheValuesAndTheContentsFirst) {
+  TForm1 form;
+  form.FormShow();
+  quillet::TForm4 contents(&form);
+  quillet::HookUpFileContents(form, contents);
+  openAircraft(form, "Cub Yellow");
+  ASSERT_EQ(contents.HxListBox1->count(), 3);
+  std::vector<std::string> valuesInChooser;
+  int contentsInChooser = -1;
+  form.runChooser = [&](TForm3& chooser) {
+    for (int row = 0; row <= kEnd; ++row) valuesInChooser.push_back(cell(form, row));
+    contentsInChooser = contents.HxListBox1->count();
+    chooser.FormShow();
+    chooser.CancelButtonClick();
+  };
+  form.Open->trigger();
+  EXPECT_EQ(valuesInChooser, std::vector<std::string>(kEnd + 1, ""));
+  EXPECT_EQ(contentsInChooser, 0);
+  EXPECT_EQ(cell(form, kTitle), "");  // a cancelled chooser brings no values back
+  EXPECT_EQ(contents.HxListBox1->count(), 0);
+  EXPECT_FALSE(quillet::Modified);
   EXPECT_EQ(quillet::AirFileName, cubAir().string());
 }
 
@@ -399,7 +475,7 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
   send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
-TEST_F(Form1Test, TheUserSizesAndMovesTheGridsColumns) {
+TEST_F(Form1Test, TheUserSizesTheGridsColumnsAndTheNamesStayFixed) {
   TForm1 form;
   form.show();
   openAircraft(form, "Cub Yellow");
@@ -409,12 +485,25 @@ TEST_F(Form1Test, TheUserSizesAndMovesTheGridsColumns) {
   drag(strip->viewport(), QPoint(border - 1, 4), QPoint(border + 99, 4));
   EXPECT_EQ(form.StringGrid1->columnWidth(0), 325);
 
-  // The value column dragged before the names: the values stay the values.
+  // The value column dragged before the names stays where it is.
   drag(strip->viewport(), QPoint(strip->sectionViewportPosition(1) + 100, 4), QPoint(5, 4));
-  EXPECT_EQ(strip->visualIndex(1), 0);
-  EXPECT_EQ(cell(form, kTitle), "Cub");
-  clickRow(form, kFlaps);
+  EXPECT_EQ(strip->visualIndex(1), 1);
+  EXPECT_EQ(strip->visualIndex(0), 0);
+
+  // A click on a name selects nothing and opens no editor; on a value it does.
+  clickCell(form, kFlaps, 0);
+  EXPECT_EQ(form.StringGrid1->currentRow(), -1);
+  EXPECT_EQ(form.editLine(), -1);
+  clickCell(form, kFlaps, 1);
   EXPECT_EQ(form.editLine(), kFlaps);
+  form.ShowControlFileInfo->trigger();  // the details fill at the next click
+  clickCell(form, kGear, 0);
+  EXPECT_EQ(form.StringGrid1->currentRow(), kFlaps);
+  EXPECT_EQ(form.editLine(), kFlaps);
+  EXPECT_EQ(form.DebugLabel->text(), "") << "a click on a name ran the click";
+  // Nor do the arrow keys reach the names.
+  QTest::keyClick(form.StringGrid1, Qt::Key_Left);
+  EXPECT_EQ(form.StringGrid1->currentColumn(), 1);
   form.close();
 }
 
@@ -571,19 +660,17 @@ TEST_F(Form1Test, TitlesAndNamesAreShownAsPlainText) {
 
 TEST_F(Form1Test, LeavingAnEditorCommitsItAndTextKeepsItsLimit) {
   TForm1 form;
-  form.show();
-  form.activateWindow();
-  QApplication::processEvents();
+  showActive(form);
   openAircraft(form, "Cub Yellow");
 
   clickRow(form, kFlaps);
   form.TzMaskEdit1->setFocus();
-  QApplication::processEvents();
+  ASSERT_TRUE(form.TzMaskEdit1->hasFocus()) << "the focus did not move into the field";
   form.TzMaskEdit1->setText("12");
   form.StringGrid1->setFocus();  // the user leaves the field
-  QApplication::processEvents();
-  if (form.TzMaskEdit1->hasFocus()) GTEST_SKIP() << "no focus changes on this platform";
+  ASSERT_FALSE(form.TzMaskEdit1->hasFocus()) << "the focus did not leave the field";
   EXPECT_EQ(cell(form, kFlaps), "12");
+  EXPECT_TRUE(quillet::Modified);
 
   // The text editor holds one line; typing stops at the control file's
   // length (32), and a longer paste is cut to it.
@@ -659,6 +746,7 @@ TEST_F(Form1Test, TextKeepsAtMost511CharactersWhateverTheControlFileSays) {
   form.Memo1->setPlainText(QString(600, 'x'));
   form.SaveClick();
   EXPECT_EQ(messages_.texts(), std::vector<std::string>{quillet::TooLongTextMessage(0, std::string(600, 'x'))});
+  EXPECT_FALSE(quillet::Modified);  // refused: nothing changed
   EXPECT_EQ(cell(form, 0), "Cub");
   EXPECT_EQ(form.Memo1->toPlainText(), "Cub");
   EXPECT_EQ(testing_support::readFile(cubAir()), sampleAir());
@@ -722,6 +810,268 @@ TEST_F(Form1Test, PrintAndContentsHooksAndControlInfo) {
   form.Print1->setEnabled(true);
   form.Print1->trigger();
   EXPECT_EQ(printed, "99.50000000");
+}
+
+// The widget with the focus lies in `editor` (or is it).
+bool focusIn(const QWidget* editor) {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == editor || editor->isAncestorOf(focus));
+}
+
+// Real keys into the numeric field: a click into it, all selected, typed over.
+void typeNumber(TForm1& form, const char* text) {
+  QTest::mouseClick(form.TzMaskEdit1, Qt::LeftButton);
+  QTest::keyClick(form.TzMaskEdit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.TzMaskEdit1, text);
+}
+
+void typeText(TForm1& form, const char* text) {
+  QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton);
+  QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.Memo1, text);
+}
+
+TEST_F(Form1Test, KeysAndFocusMovesCommitTheEditorsValue) {
+  enum Leave { Return, Tab, ClickAnotherValue };
+  struct Case {
+    const char* name;
+    int row;
+    std::function<void(TForm1&)> edit;
+    Leave leave;
+    const char* cell;  // the row's value afterwards
+    bool modified;
+    size_t errors;
+  };
+  auto number = [](const char* text) { return [text](TForm1& form) { typeNumber(form, text); }; };
+  auto text = [](const char* typed) { return [typed](TForm1& form) { typeText(form, typed); }; };
+  auto picks = [](std::vector<bool> yes) {
+    return [yes](TForm1& form) {
+      // On the button's circle, where a click picks it.
+      for (bool y : yes) QTest::mouseClick(y ? form.RadioYes : form.RadioNo, Qt::LeftButton, {}, QPoint(8, 11));
+    };
+  };
+  const std::vector<Case> cases = {
+      {"number, Return", kFlaps, number("7"), Return, "7", true, 0},
+      {"number typed as it was stored, Return", kScaled, number("-2.5"), Return, "-2.50000", true, 0},
+      {"number, Tab", kFlaps, number("9"), Tab, "9", true, 0},
+      {"number, click on another value", kFlaps, number("9"), ClickAnotherValue, "9", true, 0},
+      {"number entered and left as it was", kFlaps, number("3"), Tab, "3", false, 0},
+      {"no number, Return: refused", kFlaps, number("-"), Return, "3", false, 1},
+      {"text, Tab", kTitle, text("Cux"), Tab, "Cux", true, 0},
+      {"text, click on another value", kTitle, text("Cux"), ClickAnotherValue, "Cux", true, 0},
+      {"text entered and left as it was", kTitle, text("Cub"), Tab, "Cub", false, 0},
+      {"Yes picked, Tab", kGear, picks({true}), Tab, "Yes", true, 0},
+      {"Yes then No picked, click on another value", kGear, picks({true, false}), ClickAnotherValue, "No", true, 0},
+      {"the shown No clicked, click on another value", kGear, picks({false}), ClickAnotherValue, "No", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::writeFile(cubAir(), sampleAir());
+    TForm1 form;
+    showActive(form);
+    openAircraft(form, "Cub Yellow");
+    clickCell(form, c.row, 1);
+    ASSERT_EQ(form.editLine(), c.row);
+    messages_.clear();
+    c.edit(form);
+    QWidget* editor = c.row == kTitle ? static_cast<QWidget*>(form.Memo1)
+                      : c.row == kGear ? static_cast<QWidget*>(form.RadioGroup1)
+                                       : static_cast<QWidget*>(form.TzMaskEdit1);
+    ASSERT_TRUE(focusIn(editor)) << "the focus did not move into the editor";
+    switch (c.leave) {
+      case Return:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+      case Tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+      case ClickAnotherValue:
+        clickCell(form, kMissing, 1);
+        break;
+    }
+    if (c.leave != Return) {
+      ASSERT_FALSE(focusIn(editor)) << "the focus did not leave the editor";
+    }
+    EXPECT_EQ(cell(form, c.row), c.cell);
+    EXPECT_EQ(quillet::Modified, c.modified);
+    EXPECT_EQ(messages_.shown().size(), c.errors);
+    form.hide();
+  }
+}
+
+TEST_F(Form1Test, EachFurtherReturnCommitsAgain) {
+  TForm1 form;
+  showActive(form);
+  openAircraft(form, "Cub Yellow");
+  clickCell(form, kFlaps, 1);
+  typeNumber(form, "7");
+  QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
+  EXPECT_EQ(form.TzMaskEdit1->text(), "7");
+  form.SaveClick();
+  ASSERT_FALSE(quillet::Modified);
+  // A command takes only a number typed since the field showed its value.
+  messages_.clear();
+  form.SaveClick();
+  EXPECT_TRUE(messages_.texts().empty());
+  EXPECT_FALSE(quillet::Modified);
+  // The field still compares with the value it was entered with: Return
+  // commits the shown value again, and the file counts as changed.
+  QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
+  EXPECT_TRUE(quillet::Modified);
+  EXPECT_EQ(cell(form, kFlaps), "7");
+}
+
+TEST_F(Form1Test, AClickOnTheCurrentRowRunsTheClickAgain) {
+  TForm1 form;
+  showActive(form);
+  openAircraft(form, "Cub Yellow");
+  clickCell(form, kWeight, 1);
+  form.ShowControlFileInfo->trigger();
+  EXPECT_EQ(form.DebugLabel->text(), "");  // fills at the next click
+  clickCell(form, kWeight, 1);
+  EXPECT_EQ(form.DebugLabel->text().toStdString(),
+            "Ctrl File Line #: 2, Data Format: FLOAT8, Offset: 0, Factor: 1, Mask: ################");
+}
+
+TEST_F(Form1Test, EveryCaptionAUserReads) {
+  TForm1 form;
+  TForm3& chooser = *form.Form3();
+  quillet::TForm5& help = *form.Form5();
+  QFileDialog& browse = chooser.OpenDialog1();
+  struct Case {
+    const char* control;
+    QString shown;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"main window", form.windowTitle(), "Pellum Tarnwick"},
+      {"Label2", form.Label2->text(), "Pellum  Tarnwick"},
+      {"Label7", form.Label7->text(), "Flight Dynamics Parameter"},
+      {"Label1", form.Label1->text(), "Click on a value to edit."},
+      {"Options1", form.Options1->title(), "&Options"},
+      {"FlightSim2000", form.FlightSim2000->text(), "Flight Sim 2000"},
+      {"FlightSim98", form.FlightSim98->text(), "Flight Sim 98"},
+      {"CombatFlightSim", form.CombatFlightSim->text(), "Combat Flight Sim"},
+      {"ShowControlFileInfo", form.ShowControlFileInfo->text(), "Show Control File Info"},
+      {"ShowairFileInfo", form.ShowairFileInfo->text(), "Show *.air File Info"},
+      {"Help1", form.Help1->title(), "&Help"},
+      {"Help2", form.Help2->text(), "&Help"},
+      {"About1", form.About1->text(), "&About"},
+      {"OpenSpeedButton hint", form.OpenSpeedButton->toolTip(), "Open *.air file"},
+      {"SaveSpeedButton hint", form.SaveSpeedButton->toolTip(), "Save "},
+      {"SaveAsSpeedButton hint", form.SaveAsSpeedButton->toolTip(), "Save As"},
+      {"ExitSpeedButton hint", form.ExitSpeedButton->toolTip(), "Exit"},
+      {"chooser", chooser.windowTitle(), "Pellum Tarnwick"},
+      {"chooser Label2", chooser.Label2->text(), "Open Aircraft File"},
+      {"chooser Label1", chooser.Label1->text(), "Please select the aircraft from this list and click Open."},
+      {"FS2000RadioButton", chooser.FS2000RadioButton->text(), "Flight Simulator 2000"},
+      {"FS98RadioButton", chooser.FS98RadioButton->text(), "Flight Simulator 98"},
+      {"CFSRadioButton", chooser.CFSRadioButton->text(), "Combat Flight Simulator"},
+      {"OpenButton", chooser.OpenButton->text(), "Open"},
+      {"CancelButton", chooser.CancelButton->text(), "Cancel"},
+      {"BrowseButton", chooser.BrowseButton->text(), "Browse"},
+      {"Browse dialog", browse.windowTitle(), "Browse for Aircraft Performance File"},
+      {"Browse filter", browse.nameFilters().join(";;"), "Aircraft Performance File (*.air)"},
+      {"Browse extension", browse.defaultSuffix(), "air"},
+      {"help window", help.windowTitle(), "Pellum Tarnwick"},
+      {"help Label2", help.Label2->text(), "Pellum  Tarnwick"},
+      {"help Button2", help.Button2->text(), "More"},
+      {"help Button1", help.Button1->text(), "Close"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown.toStdString(), c.expected) << c.control;
+}
+
+TEST_F(Form1Test, InfoLabelsAndCheckMarksFollowTheirCommands) {
+  const fs::path spit = simFolder(kFS98) / "Aircraft" / "Spit" / "spit.air";
+  TForm1 form;
+  form.OpenFileName = spit.string();
+  showActive(form);
+  // Open by name leaves the two grid labels as they were: hidden at first...
+  EXPECT_TRUE(form.StringGrid1->isVisible());
+  EXPECT_FALSE(form.Label1->isVisible());
+  EXPECT_FALSE(form.Label7->isVisible());
+  openAircraft(form, "Spitfire");  // the open by name chose Flight Simulator 98
+  EXPECT_TRUE(form.Label1->isVisible());
+  EXPECT_TRUE(form.Label7->isVisible());
+  form.KWMRUListSelect(cubAir().string());  // ...and shown after an Open
+  EXPECT_EQ(quillet::AirFileName, cubAir().string());
+  EXPECT_TRUE(form.Label1->isVisible());
+  EXPECT_TRUE(form.Label7->isVisible());
+
+  // Removing the check mark of "Show Control File Info" empties the details.
+  form.ShowControlFileInfo->trigger();
+  clickCell(form, kWeight, 1);
+  EXPECT_FALSE(form.DebugLabel->text().isEmpty());
+  form.ShowControlFileInfo->trigger();
+  EXPECT_FALSE(form.ShowControlFileInfo->isChecked());
+  EXPECT_EQ(form.DebugLabel->text(), "");
+  clickCell(form, kFlaps, 1);
+  EXPECT_EQ(form.DebugLabel->text(), "");
+
+  // Coming back to the main window takes the check mark off "Show *.air
+  // File Info" once its window is no longer shown.
+  form.ShowairFileInfo->trigger();
+  ASSERT_TRUE(form.ShowairFileInfo->isChecked());
+  form.AirInfoShown = false;  // as the contents window's Close leaves it
+  showActive(*form.Form5());
+  EXPECT_TRUE(form.ShowairFileInfo->isChecked());
+  showActive(form);
+  EXPECT_FALSE(form.ShowairFileInfo->isChecked());
+  form.Form5()->close();
+}
+
+TEST_F(Form1Test, HelpComesToTheFrontOnItsPageAndOpensAnewOnTheFirst) {
+  TForm1 form;
+  showActive(form);
+  quillet::TForm5& help = *form.Form5();
+  auto firstPage = [&] { return help.Memo1->isVisible() && !help.Memo2->isVisible(); };
+  form.Help2->trigger();
+  ASSERT_TRUE(help.isVisible());
+  EXPECT_TRUE(firstPage());
+  QTest::mouseClick(help.Button2, Qt::LeftButton);  // More
+  EXPECT_FALSE(firstPage());
+  showActive(form);
+  form.Help2->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; })) << "help not in front";
+  EXPECT_FALSE(firstPage()) << "Help on an open help window turned its page";
+  help.showMinimized();
+  form.Help2->trigger();
+  EXPECT_FALSE(help.isMinimized());
+  EXPECT_FALSE(firstPage()) << "restoring the help window turned its page";
+  QTest::mouseClick(help.Button1, Qt::LeftButton);  // Close
+  EXPECT_FALSE(help.isVisible());
+  form.Help2->trigger();
+  EXPECT_TRUE(firstPage());
+  help.close();
+}
+
+TEST_F(Form1Test, FileNamesAreShownAsTheHostNamesThem) {
+  const fs::path file = temp_.path() / "loose" / "Ñandú.air";
+  testing_support::writeFile(file, sampleAir("Nandu"));
+  TForm1 form;
+  form.FormShow();
+  form.runChooser = [&](TForm3& chooser) {
+    chooser.FormShow();
+    chooser.browseDialog = [&](const fs::path&) { return std::optional<fs::path>(file); };
+    chooser.BrowseButtonClick();
+  };
+  form.Open->trigger();
+  EXPECT_EQ(quillet::AirFileName, file.string());
+  EXPECT_EQ(form.AircraftNameLabel->text().toStdString(), "Ñandú.air");
+  EXPECT_EQ(form.AirFileLabel->text().toStdString(), "Filename: Ñandú.air");
+  EXPECT_EQ(cell(form, kTitle), "Nandu");
+  // A cancelled chooser shows the last choice's names the same way.
+  openAircraft(form, "");
+  EXPECT_EQ(form.AircraftNameLabel->text().toStdString(), "Ñandú.air");
+  // The open by name as well (it turns to Flight Simulator 98); a title from
+  // aircraft.cfg is code-page text.
+  form.KWMRUListSelect(file.string());
+  EXPECT_EQ(form.AircraftNameLabel->text().toStdString(), "Ñandú.air");
+  EXPECT_EQ(form.AirFileLabel->text().toStdString(), "Ñandú");
+  addAircraft(kFS98, "Nandu", cfg({{std::string("\xD1" "and\xFA" " Mk I"), "nandu"}}), {"nandu"});
+  openAircraft(form, "Ñandú Mk I");
+  EXPECT_EQ(form.AircraftNameLabel->text().toStdString(), "Ñandú Mk I");
+  EXPECT_EQ(form.AirFileLabel->text().toStdString(), "Filename: nandu.air");
 }
 
 TEST(SplashScreen, AgreesToCloseOnceItsTimerFired) {

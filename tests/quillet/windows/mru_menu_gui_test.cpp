@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTableWidget>
+#include <fcntl.h>
 
+#include <cerrno>
+
+#include "platform/file_io.h"
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
 #include "quillet/model/value_codec.h"
@@ -200,15 +204,60 @@ TEST_F(RecentFilesWindowTest, SavingPutsTheFileAtTheTopOfTheList) {
 }
 
 TEST_F(RecentFilesWindowTest, ASaveThatFailsAtTheEndIsReported) {
-  fs::create_directories(programFolder() / "quillet.ini");  // cannot be written
-  quillet::TForm1 form;
-  quillet::RecentFilesMenu recent(form);
-  form.OpenFileName = air("Spit", "spit");
-  form.show();
-  form.close();
+  // Nothing can be created in the program folder.
+  platform::setOpenFailureRule([folder = programFolder()](const fs::path& path, int flags) {
+    return path.parent_path() == folder && (flags & O_CREAT) ? EACCES : 0;
+  });
+  {
+    quillet::TForm1 form;
+    quillet::RecentFilesMenu recent(form);
+    form.OpenFileName = air("Spit", "spit");
+    form.show();
+    form.close();
+  }
+  platform::setOpenFailureRule(nullptr);
   ASSERT_EQ(messages_.texts().size(), 1u);
-  EXPECT_NE(messages_.texts().front().find("quillet.ini"), std::string::npos);
+  EXPECT_NE(messages_.texts().front().find("Unable to write to " + (programFolder() / "quillet.ini").string()),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(programFolder() / "quillet.ini"));
   deleteDeferred();
+}
+
+TEST_F(RecentFilesWindowTest, AListFileThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
+  const std::string spit = air("Spit", "spit"), cub = air("Cub", "cub");
+  const fs::path ini = programFolder() / "quillet.ini";
+  const std::string stored = "Count=2\n0=" + spit + "\n1=" + cub + "\n[Other]\nkept=yes\n";
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    messages_.clear();
+    {
+      testing_support::LaidOutProgramFile laidOut(c, ini, stored);
+      // Start and Exit, twice.
+      for (int run = 0; run < 2; ++run) {
+        quillet::TForm1 form;
+        quillet::RecentFilesMenu recent(form);
+        EXPECT_EQ(messages_.texts().size(), c.reason ? run + 1u : 0u) << "named as the list is read";
+        if (run == 0 || c.reason) {
+          EXPECT_EQ(shownItems(*form.File1),
+                    (Names{"&Open", "&Save", "Save &As", "-", "&Print", "-", "E&xit"}))
+              << "the list starts empty";
+        }
+        form.OpenFileName = cub;
+        form.show();
+        form.close();
+        deleteDeferred();
+      }
+      if (c.reason) {
+        ASSERT_EQ(messages_.shown().size(), 2u);  // once a run
+        for (const auto& shown : messages_.shown()) testing_support::expectFileErrorBox(shown, ini, c.reason);
+        laidOut.expectKept();
+      }
+    }
+    if (!c.reason) {
+      EXPECT_TRUE(messages_.texts().empty());
+      EXPECT_EQ(testing_support::readFile(ini), "Count=1\n0=" + cub + "\n");  // created as ever
+    }
+  }
 }
 
 }  // namespace

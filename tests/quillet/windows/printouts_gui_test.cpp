@@ -130,9 +130,8 @@ TEST_F(PrintoutsTest, EveryLineFitsThePageWithHeadersShortenedInTheirPathAndBody
   }
   const Lines& listing = printer_.jobs()[0].lines;
   ASSERT_EQ(listing.size(), 5u + 3u);
-  // Even the blanks before "Page" give way on a page this narrow.
-  EXPECT_EQ(listing[2], kM + "Carrow Tarnwick  -   Parameter Listing for /home/\u2026 Ω.air" + std::string(8, ' ') +
-                            "Page  1");
+  // The blanks before "Page" give way first, then the middle of the path.
+  EXPECT_EQ(listing[2], kM + "Carrow Tarnwick  -   Parameter Listing for /home/pilo\u2026gel Ω.air Page  1");
   // The long line goes on under itself, broken after a blank.
   EXPECT_EQ(listing[5], kM + "Trim:  -5");
   EXPECT_EQ(listing[6], kM + std::string(50, 'p') + " ");
@@ -237,6 +236,43 @@ TEST_F(PrintFromWindowsTest, PrintMenuListsEveryLineAndLeavesTheEditorsAlone) {
   EXPECT_EQ(form.SectionLabel->text(), "SECTION:  401");
   EXPECT_TRUE(form.WarningLabel->text().isEmpty());
   form.close();
+}
+
+// ------------------------------------------- listing header: blanks give way before the path
+
+TEST_F(PrintoutsTest, ListingHeaderKeepsThePathWholeWhileTheBlanksBeforePageCanGiveWay) {
+  // 52 characters before the path, "Page  1" after it.
+  const std::string before = kM + "Carrow Tarnwick  -   Parameter Listing for ";
+  ASSERT_EQ(width(before), 52u);
+  const std::string path31 = "/games/FS98/Aircraft/c1/Ü72.air";
+  ASSERT_EQ(width(path31), 31u);
+  struct Case {
+    int columns;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {0, before + path31 + std::string(35, ' ') + "Page  1"},    // no limit
+      {125, before + path31 + std::string(35, ' ') + "Page  1"},  // fits as designed
+      {110, before + path31 + std::string(20, ' ') + "Page  1"},
+      {91, before + path31 + " Page  1"},  // the last blank stays
+      {90, before + "/games/FS98/Air\u2026aft/c1/Ü72.air Page  1"},
+      {40, before + "/games\u202672.air Page  1"},  // never below 12 characters
+  };
+  quillet::AirFileName.clear();
+  ASSERT_TRUE(quillet::ReadControlText("401,8,Trim,INTEGER2,1\r\n401,8,Flaps,INTEGER2,1\r\n,,END,,\r\n"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    quillet::AirFileName = path31;
+    printer_.setColumns(c.columns);
+    quillet::PrintParameterListing(nullptr);
+    ASSERT_FALSE(printer_.jobs().empty());
+    const Lines& lines = printer_.jobs().back().lines;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], c.expected);
+    if (c.columns >= 90) {
+      EXPECT_LE(width(lines[2]), static_cast<size_t>(c.columns));
+    }
+  }
 }
 
 }  // namespace

@@ -148,4 +148,35 @@ TEST_F(ArmsCommands, ListOperations) {
   EXPECT_EQ(DataARMS[0].Remark, "r");
 }
 
+// ------------------------------------------- Dice kept as its text
+
+TEST_F(ArmsCommands, DiceIsKeptAsItsTextAndACommaTypedInItBecomesABlank) {
+  struct Case {
+    const char* typed;  // the station's Dice
+    const char* kept;   // the template's
+  } cases[] = {
+      {"1d1*8", "1d1*8"},
+      {"1d1,8", "1d1 8"},
+      {",2d4,", " 2d4 "},
+      {"1d^!8", "1d^!8"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    DataGUNSTATIONS = {station(3, 1, 0, 2, c.typed)};
+    ASSERT_TRUE(AddArm(0, "MG, twin", "left, right"));
+    EXPECT_EQ(DataARMS.back().Dice, c.kept) << c.typed;
+    EXPECT_EQ(DataGUNSTATIONS[0].Dice, c.typed) << "the station keeps what was typed";
+  }
+  const auto written = DataARMS;
+  const std::string file = FormatArmsText();
+  EXPECT_NE(file.find(",1d^!8,"), std::string::npos) << "written as it is";
+  DataARMS.clear();
+  ParseArmsText(file);
+  EXPECT_EQ(DataARMS, written) << "every line reads back whole";
+  // Applied back to a station, the Dice is the template's text.
+  DataGUNSTATIONS = {station(7, 0, 0, 0, "x")};
+  ASSERT_TRUE(ApplyArm(1, 0));
+  EXPECT_EQ(DataGUNSTATIONS[0].Dice, "1d1 8");
+}
+
 }  // namespace

@@ -59,7 +59,8 @@ class ArmsFile : public ::testing::Test {
 };
 
 TEST_F(ArmsFile, WritesTheFormatAndReadsItBack) {
-  DataARMS = {sampleArm("MG, twin", "1d1*8,2", "left, right"), sampleArm("Cannon", "2d4", "")};
+  // Dice is its text: "^!" in it is no comma.
+  DataARMS = {sampleArm("MG, twin", "1d1*8^!2", "left, right"), sampleArm("Cannon", "2d4", "")};
   ArmsChanged = true;
   WriteArms();
   EXPECT_EQ(readFile(folder / "ARMS.DAT"),

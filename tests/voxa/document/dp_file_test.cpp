@@ -610,7 +610,7 @@ TEST(DpSample, TrainerProfileReadsWholeInTheFormatsLayout) {
   const fs::path path = fs::path(samples ? samples : "") / "wineprefix" / "drive_c" /
                         "Program Files" / "Microsoft Games" / "CFS2" / "Aircraft" / "vx_trainer" /
                         "vx_trainer.dp";
-  if (!samples || !fs::exists(path)) GTEST_SKIP() << "samples not generated";
+  ASSERT_TRUE(samples && fs::exists(path)) << "the build makes the samples: " << path;
   platform::setDecimalSeparatorOverride('.');
   RecordingWindows windows;
   ReadDPFile(path.string(), windows);

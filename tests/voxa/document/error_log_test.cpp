@@ -7,6 +7,8 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "tests/support/test_support.h"
+#include "tests/voxa/document/logging_fixture.h"
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
@@ -209,6 +212,140 @@ TEST_F(ErrorLog, ManyLinesCostLinearTime) {
   // Rewriting the whole log per line would copy about 2.5 GB here.
   EXPECT_LT(elapsed, std::chrono::seconds(5));
   EXPECT_EQ(lines().size(), 5001u);
+}
+
+// Messages a run must keep whole and in order: empty ones, long ones, ones
+// with a line feed inside (a model file's name may hold one), enough to fill
+// a run's buffer several times.
+std::vector<std::string> manyMessages() {
+  std::vector<std::string> out;
+  for (int i = 0; i < 4000; ++i) {
+    const std::string n = std::to_string(i);
+    switch (i % 4) {
+      case 0: out.push_back("(A.MDL) Unknown Function A000 at #" + n); break;
+      case 1: out.push_back(""); break;
+      case 2: out.push_back("(B\nC.MDL) " + std::string(static_cast<size_t>(i % 300), 'x')); break;
+      default: out.push_back("(A.MDL) 2A Error! At plygon #" + n + " sequence = 25 : Offset 1F"); break;
+    }
+  }
+  return out;
+}
+
+TEST_F(ErrorLog, ARunWritesWhatLinesWrittenAloneWrite) {
+  const std::vector<std::string> messages = manyMessages();
+  struct Case {
+    const char* name;
+    size_t limit;  // bytes the log may grow to; 0: no limit
+  };
+  const std::vector<Case> cases = {
+      {"room for every line", 0},
+      {"full after the first line", kBannerLine.size() + 70},
+      {"full within the third buffer", 150001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> kept[2];
+    bool threw[2] = {false, false};
+    for (const bool inRun : {false, true}) {
+      SCOPED_TRACE(inRun ? "in one run" : "each alone");
+      voxa::ResetErrorLog();
+      {
+        std::optional<voxa_test::FileSizeLimit> limit;
+        if (c.limit) limit.emplace(c.limit);
+        try {
+          // As a walk does: the first line that cannot be written ends it.
+          std::optional<voxa::ErrorLogRun> run;
+          if (inRun) run.emplace();
+          for (const std::string& message : messages) voxa::WriteErrorLog(message);
+          if (run) run->Close();
+        } catch (const platform::FileError&) {
+          threw[inRun] = true;
+        }
+      }
+      const std::string bytes = readFile(log());
+      EXPECT_LE(bytes.size(), c.limit ? c.limit : bytes.size());
+      const auto got = lines();
+      ASSERT_GE(got.size(), 1u);
+      EXPECT_EQ(got[0] + "\r\n", kBannerLine);
+      ASSERT_LE(got.size() - 1, messages.size());
+      for (size_t i = 1; i < got.size(); ++i) expectLogLine(got[i], messages[i - 1]);
+      kept[inRun] = got;
+      const size_t count = got.size() - 1;
+      if (!c.limit) {
+        EXPECT_EQ(count, messages.size());
+      } else {
+        // Every line that fitted is there: the next one would not have.
+        ASSERT_LT(count, messages.size());
+        ASSERT_GE(count, 1u);
+        const size_t stamp = got[1].size() - messages[0].size();
+        EXPECT_GT(bytes.size() + stamp + messages[count].size() + 2, c.limit);
+      }
+    }
+    EXPECT_EQ(threw[0], c.limit != 0);
+    EXPECT_EQ(threw[1], threw[0]);
+    EXPECT_EQ(kept[1].size(), kept[0].size());
+  }
+}
+
+TEST_F(ErrorLog, ARunEndedByAnExceptionLeavesEveryLineBeforeIt) {
+  voxa::ResetErrorLog();
+  const std::vector<std::string> messages = manyMessages();
+  try {
+    voxa::ErrorLogRun run;
+    for (const std::string& message : messages) voxa::WriteErrorLog(message);
+    throw std::runtime_error("the walk stops");
+  } catch (const std::runtime_error&) {
+  }
+  auto got = lines();
+  ASSERT_EQ(got.size(), messages.size() + 1);
+  for (size_t i = 0; i < messages.size(); ++i) expectLogLine(got[i + 1], messages[i]);
+  // The log was closed with the run: a line written alone comes next.
+  voxa::WriteErrorLog("after");
+  got = lines();
+  ASSERT_EQ(got.size(), messages.size() + 2);
+  expectLogLine(got.back(), "after");
+}
+
+TEST_F(ErrorLog, ARunFollowsTheLogReplacedWhileItRuns) {
+  TempFolder elsewhere;
+  const fs::path victim = elsewhere / "victim.txt";
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    bool banner;                        // the log still starts with it
+    std::vector<std::string> expected;  // the log's messages after the run
+  };
+  const std::vector<Case> cases = {
+      // Started again without the banner, as by a line written alone.
+      {"deleted", [this] { fs::remove(log()); }, false, {"two", "three"}},
+      // Never written through: rewritten in place of the link.
+      {"replaced by a link", [&] { fs::remove(log()); fs::create_symlink(victim, log()); },
+       false, {"two", "three"}},
+      {"kept", [] {}, true, {"one", "two", "three"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(victim, "precious");
+    voxa::ResetErrorLog();
+    {
+      voxa::ErrorLogRun run;
+      voxa::WriteErrorLog("one");
+      c.replace();
+      voxa::WriteErrorLog("two");
+      voxa::WriteErrorLog("three");
+      run.Close();
+    }
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(log()));
+    auto got = lines();
+    if (c.banner) {
+      ASSERT_FALSE(got.empty());
+      EXPECT_EQ(got[0] + "\r\n", kBannerLine);
+      got.erase(got.begin());
+    }
+    ASSERT_EQ(got.size(), c.expected.size());
+    for (size_t i = 0; i < got.size(); ++i) expectLogLine(got[i], c.expected[i]);
+  }
 }
 
 }  // namespace

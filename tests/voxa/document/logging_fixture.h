@@ -2,7 +2,9 @@
 // A test whose error log is switched on and started anew in a program folder
 // of its own, with the logged messages handed back without banner and time.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,31 @@
 #include "voxa/document/error_log.h"
 
 namespace voxa_test {
+
+// While one lives, no file of this process grows past `bytes`: the write that
+// reaches the limit is cut short there and the next one fails, as on a full
+// disk. The signal the system sends with the failure is ignored, so the
+// limit ends nothing.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(size_t bytes) {
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = static_cast<rlim_t>(bytes);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
 
 class LoggingTest : public ::testing::Test {
  protected:

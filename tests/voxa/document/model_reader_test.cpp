@@ -125,11 +125,14 @@ TEST_F(ModelReader, AModelIsReadOnceIntoOneBufferAndTablesOfItsSize) {
 
   voxa::ResetModelTables();
   const long long before = bytesReadSoFar();
-  if (before < 0) GTEST_SKIP() << "no I/O accounting";
   ASSERT_EQ(voxa::ReadModel(profile(), false).status, MdlReadStatus::Walked);
-  const long long read = bytesReadSoFar() - before;
-  EXPECT_GE(read, static_cast<long long>(module.size()));
-  EXPECT_LT(read, static_cast<long long>(module.size() + module.size() / 2)) << "the file read once";
+  const long long after = bytesReadSoFar();
+  // Without the system's count the read cannot be seen: that fails too.
+  EXPECT_GE(before, 0) << "/proc/self/io counts no bytes read";
+  if (before >= 0) {
+    EXPECT_GE(after - before, static_cast<long long>(module.size()));
+    EXPECT_LT(after - before, static_cast<long long>(module.size() + module.size() / 2)) << "the file read once";
+  }
   // Sized from the counts before filling: no table holds room it never uses.
   EXPECT_EQ(voxa::MDLPoints.capacity(), voxa::MDLPoints.size());
   EXPECT_EQ(voxa::MDLVertexLists.capacity(), voxa::MDLVertexLists.size());
@@ -216,7 +219,7 @@ namespace {
 TEST_F(ModelReader, TheSampleTrainerReadsCompletely) {
   const char* samples = std::getenv("SAMPLES_DIR");
   const fs::path profile = fs::path(samples ? samples : "") / "wineprefix/drive_c/Program Files/Microsoft Games/CFS2/Aircraft/vx_trainer/vx_trainer.dp";
-  if (!samples || !fs::exists(profile.parent_path() / "MODEL")) GTEST_SKIP() << "samples not generated";
+  ASSERT_TRUE(samples && fs::exists(profile.parent_path() / "MODEL")) << "the build makes the samples: " << profile;
   const auto result = voxa::ReadModel(profile.string(), false);
   ASSERT_EQ(result.status, MdlReadStatus::Walked);
   std::vector<std::string> labels;

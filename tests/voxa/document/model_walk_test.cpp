@@ -279,4 +279,51 @@ TEST_F(ModelWalk, ALogThatCannotBeWrittenStopsTheWalkWithItsError) {
   EXPECT_EQ(MDLVertexLists.size(), 1u);  // what came before the message stays
 }
 
+TEST_F(ModelWalk, ALogThatFillsUpKeepsEveryWholeLineBeforeTheFailure) {
+  struct Case {
+    const char* name;
+    std::string program;
+    size_t keptLines;  // lines the log has room for
+    bool walkStops;    // the failure comes before the walk's end
+  };
+  MdlProgram few;
+  few.vertices(0, {{}, {}});
+  for (int i = 0; i < 12; ++i) few.word(0xA0).word(0x1A, 0x05);
+  few.finish();
+  const std::vector<Case> cases = {
+      // The run's buffer fills and meets the full log in the middle.
+      {"thousands of lines", modelgen::mixedProgram(1u << 20), 1500, true},
+      // All lines but the first wait for the walk's end to be written.
+      {"a few lines", few.bytes(), 7, false},
+  };
+  const auto logFile = logFolder / "Voxa_Err.log";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    voxa::ResetErrorLog();
+    walk(c.program);
+    const std::vector<std::string> all = logged();
+    const size_t lists = MDLVertexLists.size();
+    ASSERT_GT(all.size(), c.keptLines);
+    // Room for the banner and keptLines lines, and part of the next one.
+    const std::string full = testing_support::readFile(logFile);
+    size_t limit = 0;
+    for (size_t i = 0; i <= c.keptLines; ++i) limit = full.find("\r\n", limit) + 2;
+    limit += 10;
+
+    voxa::ResetErrorLog();
+    {
+      voxa_test::FileSizeLimit room(limit);
+      EXPECT_THROW(walk(c.program), platform::FileError);
+    }
+    const std::string kept = testing_support::readFile(logFile);
+    EXPECT_EQ(kept.size(), limit - 10);
+    EXPECT_EQ(logged(), std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(c.keptLines)));
+    if (c.walkStops) {
+      EXPECT_LT(MDLVertexLists.size(), lists);
+    } else {
+      EXPECT_EQ(MDLVertexLists.size(), lists);
+    }
+  }
+}
+
 }  // namespace

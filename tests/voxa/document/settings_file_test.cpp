@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "platform/registry.h"
 #include "tests/support/test_support.h"
@@ -218,6 +220,19 @@ TEST_F(Settings, WriteWithoutFileCreatesOne) {
   EXPECT_EQ(written.rfind("[WIN MAIN]\r\n0,0,640,480,wsMaximized\r\n[WIN BOX]\r\n10,10,0,0,wsMinimized\r\n", 0), 0u);
   EXPECT_NE(written.find("\r\n\r\n[File History]\r\n/x/a.dp\r\n\r\n[END]\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(folder / "VOXA.~IN"));
+}
+
+TEST_F(Settings, AFileThatCannotBeReadAtClosingIsNotReplaced) {
+  writeFile(folder / "VOXA.INI", kSettings);
+  writeFile(folder / "VOXA.~IN", "; before\r\n[END]\r\n");
+  ReadSettings();
+  ASSERT_TRUE(SettingsProblem.empty());
+  const auto state = testing_support::folderState(folder.path());
+  // It became unreadable while the program ran: its sections cannot be
+  // copied, so nothing is written.
+  testing_support::UnreadableFile unreadable(folder / "VOXA.INI", EIO);
+  EXPECT_THROW(WriteSettings(), platform::FileError);
+  EXPECT_EQ(testing_support::folderState(folder.path()), state);
 }
 
 TEST_F(Settings, HistoryReadsBackAsWritten) {

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
@@ -110,7 +111,7 @@ class BluePrintTest : public voxa_test::FrameTest {
     ++voxa::MDLGeneration;
   }
   QRgb pixel(int x, int y) { return FormBP->Renderer().ViewBitmap().pixel(x, y); }
-  // The bundled trainer profile, empty when the samples were not generated.
+  // The bundled trainer profile, empty when the samples are missing.
   static std::string sampleProfile() {
     const char* samples = std::getenv("SAMPLES_DIR");
     const std::filesystem::path profile =
@@ -226,6 +227,152 @@ TEST_F(BluePrintTest, ADragWhoseEntryWentAwayChangesNothing) {
       EXPECT_EQ(voxa::DataGUNS, guns) << c.what;
     }
   }
+}
+
+// ---------------------------------------------------------------- guards
+// Every view and every marker as the user works them, the Show toggles and
+// the model's address item after a walk.
+
+// The six pans in the order front, side, top (horizontal, vertical).
+std::vector<int> pans(const voxa::BPViewState& v) {
+  return {v.PanFrontH, v.PanFrontV, v.PanSideH, v.PanSideV, v.PanTopH, v.PanTopV};
+}
+void clearPans(voxa::BPViewState& v) {
+  v.PanFrontH = v.PanFrontV = v.PanSideH = v.PanSideV = v.PanTopH = v.PanTopV = 0;
+}
+
+TEST_F(BluePrintTest, RightPressPansEachViewAndItsNeighboursOnTheirSharedAxes) {
+  openSample();
+  struct Case {
+    QRadioButton* view;
+    std::vector<int> pans;  // after a press 10 right of and 5 above the centre
+  };
+  const std::vector<Case> cases = {
+      {FormBP->RBFRONT, {-10, 5, 0, 5, 0, -10}},
+      {FormBP->RBSIDE, {0, 5, -10, 5, -10, 0}},
+      {FormBP->RBTOP, {5, 0, -10, 0, -10, 5}},
+  };
+  for (const Case& c : cases) {
+    const std::string view = c.view->objectName().toStdString();
+    c.view->click();
+    clearPans(FormBP->View);
+    QTest::mouseClick(FormBP->DrawArea, Qt::RightButton, {}, QPoint(248, 145));
+    EXPECT_EQ(pans(FormBP->View), c.pans) << view;
+    // On a marker: the marker's place is added, as if the area was pressed
+    // there (the press pans, and the marker moves along).
+    clearPans(FormBP->View);
+    FormBP->FormResize();
+    FormBP->FlushRender();
+    BPMarker* handle = marker(BPMarker::Shape2L);
+    ASSERT_TRUE(handle->isVisible()) << view;
+    const QPoint at = handle->pos() + QPoint(1, 2);
+    QTest::mouseClick(handle, Qt::RightButton, {}, QPoint(1, 2));
+    const std::vector<int> onMarker = pans(FormBP->View);
+    clearPans(FormBP->View);
+    QTest::mouseClick(FormBP->DrawArea, Qt::RightButton, {}, at);
+    EXPECT_EQ(onMarker, pans(FormBP->View)) << view;
+    EXPECT_NE(onMarker, std::vector<int>(6, 0)) << view << ": the handle lies off the centre";
+  }
+}
+
+std::vector<double> corners(const voxa::RECBOX& b) { return {b.LR1, b.UL1, b.FA1, b.LR2, b.UL2, b.FA2}; }
+
+TEST_F(BluePrintTest, EveryBoxHandleInEveryViewMovesItsOwnField) {
+  struct Case {
+    QRadioButton* view;
+    BPMarker::Kind handle;
+    double voxa::RECBOX::*field;
+    double moved;  // box 0: (-1, 0, 2) to (1, 0.8, 3.1); 3 right and 5 down
+  };
+  using voxa::RECBOX;
+  FormBP->RBFRONT->click();  // the radio buttons exist before the cases are listed
+  const std::vector<Case> cases = {
+      {FormBP->RBFRONT, BPMarker::Shape2T, &RECBOX::UL1, -0.5},
+      {FormBP->RBFRONT, BPMarker::Shape2B, &RECBOX::UL2, 0.3},
+      {FormBP->RBFRONT, BPMarker::Shape2L, &RECBOX::LR1, -1.3},
+      {FormBP->RBFRONT, BPMarker::Shape2R, &RECBOX::LR2, 0.7},
+      {FormBP->RBSIDE, BPMarker::Shape2T, &RECBOX::UL1, -0.5},
+      {FormBP->RBSIDE, BPMarker::Shape2B, &RECBOX::UL2, 0.3},
+      {FormBP->RBSIDE, BPMarker::Shape2L, &RECBOX::FA1, 1.7},
+      {FormBP->RBSIDE, BPMarker::Shape2R, &RECBOX::FA2, 2.8},
+      {FormBP->RBTOP, BPMarker::Shape2T, &RECBOX::LR1, -1.5},
+      {FormBP->RBTOP, BPMarker::Shape2B, &RECBOX::LR2, 0.5},
+      {FormBP->RBTOP, BPMarker::Shape2L, &RECBOX::FA1, 1.7},
+      {FormBP->RBTOP, BPMarker::Shape2R, &RECBOX::FA2, 2.8},
+  };
+  for (const Case& c : cases) {
+    openSample();
+    main().setTabIndex(TabList::BOX, 0);
+    main().runChange(TabList::BOX);
+    c.view->click();
+    FormBP->FlushRender();
+    voxa::RECBOX want = voxa::DataBOXES[0];
+    want.*c.field = c.moved;
+    drag(c.handle, {3, 5});
+    EXPECT_EQ(corners(voxa::DataBOXES[0]), corners(want))
+        << c.view->objectName().toStdString() << " " << marker(c.handle)->objectName().toStdString();
+  }
+}
+
+TEST_F(BluePrintTest, ShowItemsFlipTheirCheckMarkAndRedraw) {
+  for (const char* name : {"ShowSCRAPE", "ShowPOLY"}) {
+    QAction* show = item(name);
+    show->setEnabled(true);
+    for (const bool checked : {true, false}) {
+      FormBP->FlushRender();
+      const int before = FormBP->Renderer().renderCount();
+      show->trigger();
+      EXPECT_EQ(show->isChecked(), checked) << name;
+      FormBP->FlushRender();
+      EXPECT_EQ(FormBP->Renderer().renderCount(), before + 1) << name;
+    }
+  }
+}
+
+TEST_F(BluePrintTest, ModelAddressItemOnlyWhenTheSettingsSayYes) {
+  modelgen::MdlProgram program;
+  program.vertices(0, {{1, 2, 3}, {4, 5, 6}}).finish();
+  const auto model = folder / "x.mdl";
+  testing_support::writeFile(model, modelgen::moduleWithModel(program.bytes()));
+  struct Case {
+    const char* setting;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{"YES", true}, {"NO", false}, {"", false}}) {
+    voxa::WireMdlAdrs = c.setting;
+    FormBP->ShowAdrs->setVisible(!c.shown);
+    main().ReadModelSequence(model.string());
+    ASSERT_TRUE(item("ShowPOLY")->isChecked()) << "the model was walked";
+    EXPECT_EQ(FormBP->ShowAdrs->isVisible(), c.shown) << c.setting;
+  }
+  voxa::WireMdlAdrs = "NO";
+}
+
+TEST_F(BluePrintTest, ScrapePointItemRestoresTheOpenWindowAndMakesANewOneAfterCloseAll) {
+  voxa::ScrapeSection = 0x1005;
+  voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
+  item("WinSCRPNT")->trigger();
+  const QPointer<voxa::TFormSCRPNT> first = main().FormSCRPNT;
+  ASSERT_TRUE(first);
+  auto windows = [&] { return main().MDIClient()->findChildren<voxa::TFormSCRPNT*>().size(); };
+  first->showMinimized();
+  voxa::ScrapeData.fill(0);
+  item("WinSCRPNT")->trigger();
+  EXPECT_EQ(main().FormSCRPNT, first) << "no second window";
+  EXPECT_EQ(windows(), 1);
+  EXPECT_FALSE(first->isMinimized());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->LabelFFA->text(), "100") << "not filled again";
+
+  item("WinCLOSE")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull()) << "Close All frees it";
+  EXPECT_TRUE(main().FormSCRPNT.isNull());
+  item("WinSCRPNT")->trigger();
+  ASSERT_FALSE(main().FormSCRPNT.isNull());
+  EXPECT_TRUE(main().FormSCRPNT->isVisible());
+  EXPECT_EQ(main().FormSCRPNT->LabelFFA->text(), "0") << "a new window with today's values";
+  EXPECT_EQ(windows(), 1);
 }
 
 TEST_F(BluePrintTest, ReadOutInEachUnitAndSeparator) {
@@ -385,7 +532,7 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
 
 TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
   const std::string profile = sampleProfile();
-  if (profile.empty()) GTEST_SKIP() << "samples not generated";
+  ASSERT_FALSE(profile.empty()) << "the build makes the samples";
   voxa::WireMdlAdrs = "YES";
   main().OpenByExtension(profile);
   ASSERT_FALSE(voxa::FormMDL.isNull());
@@ -450,7 +597,7 @@ TEST_F(BluePrintTest, MdlDataFollowsAWalkThatEndsByAnError) {
 
 TEST_F(BluePrintTest, ScrapePointWindowShowsTheSamplesRecord) {
   const std::string profile = sampleProfile();
-  if (profile.empty()) GTEST_SKIP() << "samples not generated";
+  ASSERT_FALSE(profile.empty()) << "the build makes the samples";
   main().OpenByExtension(profile);
   ASSERT_TRUE(item("WinSCRPNT")->isVisible());
   EXPECT_TRUE(item("ShowSCRAPE")->isChecked());
@@ -493,6 +640,69 @@ TEST_F(BluePrintTest, ScrapePointWindowShowsItsSnapshotInInchesAndMetres) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closed.isNull()) << "closed for real";
   EXPECT_FALSE(main().FormSCRPNT.isNull());
+}
+
+// ------------------------------------------- polygon dialog at the end of a walk
+
+TEST_F(BluePrintTest, PolygonDialogFollowsTheListsOfEachNewWalk) {
+  // A model file of `lists` vertex lists of one vertex each, walked.
+  auto walk = [this](int lists) {
+    modelgen::MdlProgram program;
+    for (int k = 0; k < lists; ++k) program.vertices(0, {{static_cast<int16_t>(k), 0, 0}});
+    program.finish();
+    const auto model = folder / ("m" + std::to_string(lists) + ".mdl");
+    testing_support::writeFile(model, modelgen::moduleWithModel(program.bytes()));
+    main().ReadModelSequence(model.string());
+  };
+  walk(3);
+  FormBP->Panel1DblClick();
+  ASSERT_FALSE(voxa::FormPolyNo.isNull());
+  voxa::TFormPolyNo* dialog = voxa::FormPolyNo;
+  struct Case {
+    const char* typed;
+    int lists;  // of the next walk
+    const char* shown;
+    int maximum;
+    int selected;
+  };
+  for (const Case& c : std::vector<Case>{{"1", 2, "1", 1, 1},
+                                         {"2", 2, "1", 1, 1},     // beyond the lists: the last one
+                                         {"7", 4, "3", 3, 3},
+                                         {"x", 2, "x", 1, 0},     // no number: the lowest value
+                                         {"", 2, "", 1, 0},
+                                         {"-3", 2, "-3", 1, -3},  // highlights nothing
+                                         {"1", 0, "0", 0, -1},    // no lists: nothing
+                                         {"x", 0, "x", 0, -1}}) {
+    SCOPED_TRACE(std::string(c.typed) + " then " + std::to_string(c.lists) + " lists");
+    dialog->SpinEdit1->setEditText(c.typed);
+    FormBP->View.SelectedPolygon = 99;
+    walk(c.lists);
+    ASSERT_EQ(voxa::FormPolyNo, dialog) << "the dialog stays open";
+    EXPECT_EQ(dialog->SpinEdit1->editText(), c.shown);
+    EXPECT_EQ(dialog->SpinEdit1->maximum(), c.maximum);
+    EXPECT_EQ(FormBP->View.SelectedPolygon, c.selected);
+  }
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+// ------------------------------------------- scrape-point window placement
+
+TEST_F(BluePrintTest, ScrapePointWindowOpensCentredOnTheScreen) {
+  const QRect screen = main().screen()->availableGeometry();
+  // A frame that is not centred itself, its client area over the screen's
+  // centre.
+  main().showNormal();
+  main().setGeometry(screen.left() + 150, screen.top() + 100, screen.width() - 200, screen.height() - 150);
+  QApplication::processEvents();
+  voxa::ScrapeSection = 0x1005;
+  voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
+  main().WinSCRPNTClick();
+  voxa::TFormSCRPNT* window = main().FormSCRPNT;
+  ASSERT_TRUE(window);
+  const QPoint centre = window->mapToGlobal(window->rect().center());
+  EXPECT_LE((centre - screen.center()).manhattanLength(), 2)
+      << centre.x() << "," << centre.y() << " on a screen centred at " << screen.center().x() << ","
+      << screen.center().y();
 }
 
 }  // namespace

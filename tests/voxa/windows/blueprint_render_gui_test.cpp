@@ -216,6 +216,28 @@ TEST_F(BluePrintRenderTest, ScrapePointsInInches) {
   expectPixels({{226, 158, kSilver}, {246, 158, kSilver}}, "front view");
 }
 
+TEST_F(BluePrintRenderTest, TopViewMirrorsTheSidePointAsItsFourthSquare) {
+  scrape = {0, 0, 100, 1, 0, 0, -200, 1, 40, -40, 0, 1};
+  scene.showScrape = true;
+  render(BPView::Top);
+  // Side point (FA 0, LR 1.016 m) 10 pixels up, its mirror (LR -1.016 m) 10 down.
+  expectPixels({{236, 138, kSilver}, {239, 141, kSilver}, {236, 158, kSilver}, {239, 161, kSilver},
+                {237, 159, kNavy}, {211, 148, kSilver}, {287, 148, kSilver}},
+               "top view");
+}
+
+TEST_F(BluePrintRenderTest, AWireframeWhoseFirstEntryDrawsStartsWhereTheVerticalAxisEnded) {
+  points = {{-1024, 512, 0, 0}};
+  lists = {{0, 0, 1, "", 0}};
+  draw = {{0, 0, 0}};  // no move first
+  scene.showPoly = true;
+  state.PanFrontH = 20;
+  render(BPView::Front);
+  // From (258, 300), the axis' end, to the vertex at (278, 140).
+  expectPixels({{258, 299, kSilver}, {268, 220, kSilver}}, "first line");
+  EXPECT_NE(at(139, 70), kSilver) << "not from the bitmap's corner";
+}
+
 TEST_F(BluePrintRenderTest, WireframeWithTheSelectedPolygon) {
   // List 0: a triangle; list 1: an open line. Raw 512 is about 1 m.
   points = {{-1024, 512, 0, 0}, {-2048, 512, 0, 0}, {-2048, 1024, 0, 0}, {1024, -512, 0, 0},

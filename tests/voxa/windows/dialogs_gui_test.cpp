@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -202,6 +203,29 @@ TEST_F(Dialogs, UpOnTheSecondEntryWritesItFirst) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Cannon", "Twin, nose"}));
 }
 
+TEST_F(Dialogs, DownOnAMiddleEntryChangesPlacesWithTheNextOnly) {
+  startOnProfile();
+  dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
+    arm.ButtonAdd->click();  // "Rocket" and "Bomb" after the two of the file
+    arm.ButtonAdd->click();
+    arm.ListBox1->setCurrentRow(1);
+    arm.ButtonDown->click();
+    EXPECT_EQ(lines(arm.ListBox1), QStringList({"Twin, nose", "Rocket", "Cannon", "Bomb"}));
+    EXPECT_EQ(arm.ItemIndex(), 2) << "it stays selected";
+    EXPECT_EQ(arm.LabelREM->text(), "second");
+  });
+  for (const char* typed : {"Rocket", "Bomb"}) {
+    dialogs.then<TFormNewARM>("FormNewARM", [typed](TFormNewARM& title) {
+      title.EditNAME->setText(typed);
+      title.ButtonOK->click();
+    });
+  }
+  item("EditArm")->trigger();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Twin, nose", "Rocket", "Cannon", "Bomb"}));
+  EXPECT_EQ(DataARMS[2].Remark, "second") << "the whole entry moved";
+  EXPECT_TRUE(voxa::ArmsChanged);
+}
+
 TEST_F(Dialogs, DelAndModifyByRightClick) {
   startOnProfile();
   dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
@@ -350,7 +374,7 @@ class ScaleDialog : public Dialogs {
   void scale(const QString& typed, std::function<void(TFormSCALE&)> step) {
     dialogs.then<TFormSCALE>("FormSCALE", [&](TFormSCALE& dialog) {
       EXPECT_EQ(voxa::ScaleFactor, 1.0);
-      EXPECT_EQ(dialog.MaskEditSCALE->text(),
+      EXPECT_EQ(dialog.MaskEditSCALE->displayText(),
                 QString("1") + QString::fromStdString(voxa::GetDecimalSep()) + "0");
       dialog.MaskEditSCALE->setText(typed);
       step(dialog);
@@ -453,7 +477,7 @@ TEST_F(ScaleDialog, AProductBeyondTheRangeChangesNothing) {
   EXPECT_FALSE(voxa::DPChanged);
 }
 
-TEST_F(ScaleDialog, ArrowsStopAtTheRangeAndEmptyPlacesDoNotConvert) {
+TEST_F(ScaleDialog, ArrowsStopAtTheRange) {
   startOnProfile();
   scale("4.9", [this](TFormSCALE& dialog) {
     dialog.SpinButton1Up->click();
@@ -470,21 +494,53 @@ TEST_F(ScaleDialog, ArrowsStopAtTheRangeAndEmptyPlacesDoNotConvert) {
     dialog.SpinButton1Up->click();
     EXPECT_EQ(dialog.MaskEditSCALE->displayText(), "1.1");
     EXPECT_TRUE(messages.shown().empty());
-
-    // Both digit places left empty: the conversion error, and nothing else.
-    dialog.MaskEditSCALE->setText("");
-    EXPECT_EQ(dialog.MaskEditSCALE->text(), ".");
-    dialog.ButtonOK->click();
-    dialog.SpinButton1Up->click();
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(messages.shown().size(), 2u);
-    for (const auto& shown : messages.shown()) {
-      EXPECT_EQ(shown.icon, platform::MsgIcon::Error);
-      EXPECT_NE(shown.text, "Invalid Scale.");
-    }
-    EXPECT_EQ(dialog.MaskEditSCALE->text(), ".");
   });
   EXPECT_FALSE(voxa::DPChanged);
+}
+
+// ------------------------------------------- Change Scale: "0" in empty digit places
+
+TEST_F(ScaleDialog, EmptyDigitPlacesShowAndReadAsZero) {
+  for (char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, separator));
+    platform::setDecimalSeparatorOverride(separator);
+    startOnProfile();
+    const auto boxes = voxa::DataBOXES;
+    const QString sep(QChar::fromLatin1(separator));
+    scale("1" + sep + "5", [&](TFormSCALE& dialog) {
+      QLineEdit* edit = dialog.MaskEditSCALE;
+      // One Backspace at the end of "1.5": its last place is empty, drawn as 0.
+      edit->setFocus();
+      edit->end(false);
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      EXPECT_EQ(edit->displayText(), "1" + sep + "0");
+      dialog.ButtonOK->click();  // reads 1.0: refused silently
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(messages.shown().empty());
+      dialog.SpinButton1Up->click();
+      EXPECT_EQ(edit->displayText(), "1" + sep + "1");
+      // Both places emptied: "0.0", a factor out of range.
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      EXPECT_EQ(edit->displayText(), "0" + sep + "0");
+      dialog.ButtonOK->click();
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid Scale."});
+      EXPECT_EQ(edit->displayText(), "1" + sep + "0");
+      EXPECT_TRUE(dialog.isVisible());
+      // A digit typed into the first place of an emptied edit: "2.0" doubles.
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      edit->home(false);
+      QTest::keyClick(edit, Qt::Key_2);
+      EXPECT_EQ(edit->displayText(), "2" + sep + "0");
+      dialog.ButtonOK->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(voxa::ScaleFactor, 2.0);
+    EXPECT_EQ(voxa::DataBOXES[0].FA2, boxes[0].FA2 * 2);
+    voxa::DestroyVoxaWindows();
+    messages.clear();
+  }
 }
 
 // ---------------------------------------------------------------- about box
@@ -510,6 +566,60 @@ TEST_F(Dialogs, AboutBoxShowsTheSimulatorKind) {
     item("Version1")->trigger();
   }
   EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+
+// A template that exists but cannot be read is named once at each start and
+// in the error log; the dialog works on an empty template kept in memory, and
+// neither ARMS.DAT nor ARMS.OLD is written over.
+TEST_F(Dialogs, ATemplateThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
+  const std::filesystem::path arms = folder / "ARMS.DAT", old = folder / "ARMS.OLD";
+  writeSettings("[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n");
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    testing_support::LaidOutProgramFile laidOut(c, arms, kTemplate, old);
+    for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
+      messages.clear();
+      DataARMS.clear();
+      start({(folder / "gun.dp").string()});
+      std::vector<platform::MessageRequest> named;
+      for (const auto& shown : messages.shown())
+        if (shown.text.find(arms.string()) != std::string::npos) named.push_back(shown);
+      ASSERT_EQ(named.size(), c.reason ? 1u : 0u);
+      if (c.reason) {
+        testing_support::expectFileErrorBox(named[0], arms, c.reason);
+        EXPECT_NE(named[0].text.find("cannot be stored"), std::string::npos) << named[0].text;
+      }
+      EXPECT_TRUE(DataARMS.empty());
+
+      selectStation(1);
+      dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
+        arm.ButtonAdd->click();
+        EXPECT_EQ(lines(arm.ListBox1), QStringList({"Kept in memory"}));
+      });
+      dialogs.then<TFormNewARM>("FormNewARM", [](TFormNewARM& title) {
+        title.EditNAME->setText("Kept in memory");
+        title.ButtonOK->click();
+      });
+      item("EditArm")->trigger();
+      EXPECT_EQ(titles(), std::vector<std::string>{"Kept in memory"});
+      EXPECT_TRUE(voxa::ArmsChanged);
+
+      const size_t shown = messages.texts().size();
+      closeProgram();
+      voxa::DestroyVoxaWindows();
+      EXPECT_EQ(messages.texts().size(), shown) << "nothing more at the exit";
+      const std::string log = readFile(folder / "Voxa_Err.log");
+      if (c.reason) {
+        laidOut.expectKept();
+        EXPECT_NE(log.find(named[0].text), std::string::npos) << log;
+      } else {
+        laidOut.expectBackupKept();
+        EXPECT_NE(readFile(arms).find("Kept in memory,"), std::string::npos);
+        EXPECT_EQ(log.find("ARMS.DAT"), std::string::npos) << log;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,19 +4,29 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
+#include <algorithm>
+#include <fcntl.h>
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 #include "platform/controls/memo.h"
 #include "platform/file_io.h"
+#include "platform/registry.h"
 #include "samples/generator/model_builder.h"
+#include "tests/voxa/document/logging_fixture.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/arms_file.h"
 #include "voxa/document/document.h"
 #include "voxa/document/dp_file.h"
+#include "voxa/document/error_log.h"
 #include "voxa/document/file_history.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
 #include "voxa/windows/FormBP.h"
+#include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormMISC.h"
 #include "voxa/windows/FormREM.h"
 #include "voxa/windows/FormSYSTEM.h"
@@ -132,6 +142,109 @@ TEST_F(FileCommands, ModelsOpenedAloneOrBesideAProfile) {
   item("MenNew")->trigger();
   EXPECT_FALSE(item("ShowPOLY")->isEnabled());
   EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+}
+
+TEST_F(FileCommands, BluePrintCaptionNamesOnlyAModelThatLoaded) {
+  start();
+  const std::string path = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print   [Test.MDL]");
+  // The next profile's model is missing, or cannot be read.
+  const std::string other = (folder / "aircraft" / "Other.dp").string();
+  writeFile(other, kSampleProfile);
+  const std::string unreadable = (folder / "aircraft" / "MODEL" / "Other.MDL").string();
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present ? "unreadable model" : "no model");
+    chooseFile(path);
+    item("MenOpen")->trigger();
+    ASSERT_EQ(voxa::FormBP->windowTitle(), "Blue Print   [Test.MDL]");
+    if (present) writeFile(unreadable, smallModel());
+    std::optional<testing_support::UnreadableFile> failing;
+    if (present) failing.emplace(unreadable, EACCES);
+    messages.clear();
+    chooseFile(other);
+    item("MenOpen")->trigger();
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error"}));
+    EXPECT_FALSE(item("ShowPOLY")->isChecked());
+    EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print") << "the caption New gives";
+  }
+  // A profile that cannot be read empties the model tables before it stops.
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  {
+    testing_support::UnreadableFile failing(other, EACCES);
+    chooseFile(other);
+    item("MenOpen")->trigger();
+  }
+  EXPECT_FALSE(item("ShowPOLY")->isChecked());
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+  // A model opened alone that does not load names none either.
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  chooseFile(unreadable);
+  testing_support::UnreadableFile failing(unreadable, EIO);
+  item("MenOpen")->trigger();
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+}
+
+// Keeps the error log's bytes as they stand whenever a message box is shown.
+class LogAtEachBox : public platform::ScriptedMessages {
+ public:
+  explicit LogAtEachBox(std::filesystem::path log) : log_(std::move(log)) {}
+  platform::MsgButton show(const platform::MessageRequest& request) override {
+    logs.push_back(std::filesystem::exists(log_) ? readFile(log_) : std::string());
+    return ScriptedMessages::show(request);
+  }
+  std::vector<std::string> logs;
+
+ private:
+  std::filesystem::path log_;
+};
+
+TEST_F(FileCommands, ModelProblemsAreLoggedBeforeAnyMessageAndAFullLogKeepsTheProfile) {
+  writeSettings("[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n");
+  start();
+  ASSERT_TRUE(voxa::ErrorLogOn);
+  const auto log = folder / "Voxa_Err.log";
+  LogAtEachBox boxes(log);
+  const std::string path = profile();
+  const auto model = folder / "aircraft" / "MODEL" / "Test.MDL";
+
+  // Not a module: its line is in the log when "MDL read error" comes up.
+  writeFile(model, "not a module");
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  ASSERT_EQ(boxes.texts(), (std::vector<std::string>{"MDL read error"}));
+  EXPECT_NE(boxes.logs[0].find("] (Test.MDL) Resource Data \"#1\" Not Found\r\n"), std::string::npos);
+  EXPECT_EQ(boxes.logs[0], readFile(log));
+
+  // A damaged model whose thousands of lines fill the disk part way: the
+  // error box comes up over every whole line that fitted, and the profile
+  // stays open as it was read.
+  writeFile(model, modelgen::moduleWithModel(modelgen::mixedProgram(1u << 20)));
+  voxa::ResetErrorLog();
+  boxes.clear();
+  boxes.logs.clear();
+  const size_t limit = readFile(log).size() + 100000;
+  {
+    FileSizeLimit room(limit);
+    chooseFile(path);
+    item("MenOpen")->trigger();
+  }
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Error);
+  const std::string atBox = boxes.logs[0];
+  EXPECT_EQ(atBox, readFile(log));
+  EXPECT_GT(atBox.size(), limit - 100) << "a whole line was left out";
+  EXPECT_EQ(atBox.substr(atBox.size() - 2), "\r\n");
+  EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+  EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
+  EXPECT_TRUE(main().SaveDialog1.FileName == path);
+  EXPECT_FALSE(voxa::DPChanged);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  voxa::ErrorLogOn = false;
 }
 
 TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
@@ -295,6 +408,92 @@ TEST_F(FileCommands, NewCommandResetsTheWindows) {
   EXPECT_TRUE(messages.texts().empty());
 }
 
+TEST_F(FileCommands, NewEmptiesBothDialogNamesAndTheBluePrintCaption) {
+  start();
+  const std::string path = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  chooseFile(path);
+  item("MenOpen")->trigger();
+  ASSERT_EQ(main().OpenDialog1.FileName, path);
+  ASSERT_EQ(main().SaveDialog1.FileName, path);
+  ASSERT_NE(voxa::FormBP->windowTitle(), "Blue Print");
+  item("MenNew")->trigger();
+  EXPECT_EQ(main().OpenDialog1.FileName, "");
+  EXPECT_EQ(main().SaveDialog1.FileName, "");
+  EXPECT_EQ(voxa::FormBP->windowTitle(), "Blue Print");
+  EXPECT_EQ(main().OpenDialog1.InitialDir, (folder / "aircraft").string()) << "the folders stay";
+}
+
+// Both dialogs start in the simulator's aircraft folder, then in the folder
+// of what was last opened or saved (a model's own, a profile's even when its
+// model lies in MODEL below it).
+TEST_F(FileCommands, DialogsStartInTheFolderOfTheLastFile) {
+  const auto prefix = folder / "prefix";
+  writeFile(prefix / "system.reg",
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Microsoft Games\\\\Combat Flight Simulator\\\\2.0] 1\n"
+            "\"InstalledTo\"=\"C:\\\\Program Files\\\\CFS2\"\n");
+  writeFile(prefix / "user.reg", "WINE REGISTRY Version 2\n");
+  const auto aircraft = prefix / "drive_c" / "Program Files" / "CFS2" / "Aircraft";
+  std::filesystem::create_directories(aircraft);
+  platform::Registry::reload();
+  start();
+  const std::string profilePath = profile();
+  writeFile(folder / "aircraft" / "MODEL" / "Test.MDL", smallModel());
+  writeFile(folder / "models" / "Plane.mdl", smallModel());
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::filesystem::path folder;
+  };
+  const std::vector<Step> steps = {
+      {"start-up", [] {}, aircraft},
+      {"model opened", [&] {
+         chooseFile((folder / "models" / "Plane.mdl").string());
+         item("MenOpen")->trigger();
+       }, folder / "models"},
+      {"profile opened", [&] {
+         chooseFile(profilePath);
+         item("MenOpen")->trigger();
+       }, folder / "aircraft"},
+      {"saved new", [&] {
+         chooseFile((folder / "saved" / "New.dp").string());
+         std::filesystem::create_directories(folder / "saved");
+         item("MenSaveNew")->trigger();
+       }, folder / "saved"},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(main().OpenDialog1.InitialDir, step.folder.string()) << step.what;
+    EXPECT_EQ(main().SaveDialog1.InitialDir, step.folder.string()) << step.what;
+  }
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(FileCommands, ClosingWritesTheWeaponsTemplateBeforeTheSettings) {
+  start();
+  voxa::DataARMS.push_back(voxa::ArmFromStation(voxa::NewGunStationRecord(), "MG", "test"));
+  voxa::ArmsChanged = true;
+  std::vector<std::string> written;  // files opened for writing, in order
+  platform::setOpenFailureRule([&written](const std::filesystem::path& path, int flags) {
+    if (flags & (O_WRONLY | O_RDWR)) written.push_back(path.filename().string());
+    return 0;
+  });
+  const bool closed = main().close();
+  platform::setOpenFailureRule(nullptr);
+  voxa::ArmsChanged = false;
+  EXPECT_TRUE(closed);
+  auto firstWith = [&written](const std::string& name) {
+    return std::distance(written.begin(), std::find_if(written.begin(), written.end(), [&name](const std::string& file) {
+                           return file.find(name) != std::string::npos;
+                         }));
+  };
+  const auto all = static_cast<std::ptrdiff_t>(written.size());
+  ASSERT_LT(firstWith("ARMS.DAT"), all);
+  ASSERT_LT(firstWith("VOXA.INI"), all);
+  EXPECT_LT(firstWith("ARMS.DAT"), firstWith("VOXA.INI"));
+}
+
 TEST_F(FileCommands, HistoryMenuCaptionsAndMissingFiles) {
   const std::string longPath = "/home/maker/aircraft/Spitfire_Mk_IX.dp";  // 38 characters
   const std::string gone = (folder / "gone.dp").string();
@@ -403,4 +602,59 @@ TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {
 }
 
 }  // namespace
+
+// Names and dice of any length are shown whole, from their start, and a
+// save writes back the bytes that were opened.
+TEST_F(FileCommands, TextsOfAnyLengthSurviveShowingAndSaving) {
+  std::string text = readFile(testing_support::testSource("voxa/document/golden/sample_kind2.dp"));
+  const std::string box(100000, 'B'), part(100000, 'P'), payload(100000, 'Y');
+  const std::string dice = "2d" + std::string(99998, '4');
+  const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  };
+  replaceAll("Nose", box);
+  replaceAll("Engine", part);
+  replaceAll("PAYLOAD A", payload);
+  replaceAll(",2d4,", "," + dice + ",");
+  // What the writer would put otherwise: the file is to come back as it is.
+  replaceAll("boxmap.2=", "boxmap.1=");
+  replaceAll("no equals sign here\r\n", "");
+  const std::string path = (folder / "aircraft" / "Long.dp").string();
+  writeFile(path, text);
+  start();
+  chooseFile(path);
+  item("MenOpen")->trigger();
+
+  // Every entry shown, the first last.
+  const auto showEvery = [](platform::TabControl* tabs, const std::function<void()>& show) {
+    for (int k = tabs->count() - 1; k >= 0; --k) {
+      tabs->setTabIndex(k);
+      show();
+    }
+  };
+  showEvery(voxa::FormBOX->TabControlBOX, [] { voxa::FormBOX->TabControlBOXChange(); });
+  EXPECT_EQ(voxa::FormBOX->EditNAME->codeText(), box);
+  EXPECT_EQ(voxa::FormBOX->EditNAME->cursorPosition(), 0) << "shown from its start";
+  showEvery(voxa::FormSYSTEM->TabControlSTRING, [] { voxa::FormSYSTEM->TabControlSTRINGChange(); });
+  EXPECT_EQ(voxa::FormSYSTEM->EditNAME->codeText(), part);
+  EXPECT_EQ(voxa::FormSYSTEM->EditNAME->cursorPosition(), 0);
+  showEvery(voxa::FormPAYLOAD->TabControlPLPOINT, [] { voxa::FormPAYLOAD->TabControlPLPOINTChange(); });
+  EXPECT_EQ(voxa::FormPAYLOAD->EditPLNAME->codeText(), payload);
+  showEvery(voxa::FormGUN->TabControlGUNSTATION, [] { voxa::FormGUN->TabControlGUNSTATIONChange(); });
+  voxa::FormGUN->TabControlGUNSTATION->setTabIndex(1);
+  voxa::FormGUN->TabControlGUNSTATIONChange();
+  EXPECT_EQ(voxa::FormGUN->EditDICE->codeText(), dice);
+  EXPECT_EQ(voxa::FormGUN->EditDICE->cursorPosition(), 0);
+  EXPECT_EQ(voxa::DataBOXES[0].Name, box);
+  EXPECT_EQ(voxa::DataGUNSTATIONS[1].Dice, dice);
+
+  messages.clear();
+  messages.answer(platform::MsgOk);
+  item("MenSaveOvr")->trigger();
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"File already exist. Overwrite ?"}));
+  const std::string saved = readFile(path);
+  EXPECT_TRUE(saved == text) << "saved " << saved.size() << " bytes of " << text.size();
+}
+
 }  // namespace voxa_test

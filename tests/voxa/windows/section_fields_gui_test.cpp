@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QMdiArea>
+#include <QTest>
+#include <tuple>
 
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -21,12 +24,16 @@
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
+#include "voxa/windows/FormBP.h"
 #include "voxa/windows/FormGUN.h"
 #include "voxa/windows/FormHP.h"
+#include "voxa/windows/FormMISC.h"
 #include "voxa/windows/FormPAYLOAD.h"
+#include "voxa/windows/FormREM.h"
 #include "voxa/windows/FormSTRLIST.h"
 #include "voxa/windows/FormSYSTEM.h"
 #include "voxa/windows/section_window.h"
+#include "voxa/windows/window_layout.h"
 
 namespace voxa_test {
 namespace {
@@ -256,6 +263,199 @@ TEST_F(SectionFieldsTest, BoxNumbersAreKeptWithoutACurrentBox) {
   QApplication::processEvents();
   EXPECT_EQ(voxa::BOXNORefs[5], "0");
   EXPECT_EQ(voxa::BOXNORefs[7], "1");
+}
+
+// ---------------------------------------------------------------- guards
+// What the user relies on when choosing entries and typing positions: the
+// "Blue Print" follows, the windows keep each other on the same box, and each
+// control reaches its own field or action.
+
+// The user picks tab i: the control's own change handler runs.
+void pick(platform::TabControl* tabs, int i) {
+  tabs->setTabIndex(i);
+  emit tabs->changed();
+}
+
+TEST_F(SectionFieldsTest, HardPointChoiceAndPositionEditsRedrawTheBluePrint) {
+  voxa::FormBP->showNormal();
+  voxa::SetDesignClientSize(voxa::FormBP, QSize(475, 320));
+  QApplication::processEvents();
+  voxa::FormBP->RBFRONTClick();
+  pick(FormHP->TabControlHP, 0);
+  const QRect first = voxa::FormBP->marker(voxa::BPMarker::Shape3)->geometry();
+  // Hard point 2 stands where 0 does: showing it changes no edit, so only
+  // the window's own redraw can show that another one is current.
+  voxa::DataHARDPOINTS[2] = voxa::DataHARDPOINTS[0];
+  unsigned before = voxa::BluePrintRedraws();
+  pick(FormHP->TabControlHP, 2);
+  EXPECT_GT(voxa::BluePrintRedraws(), before) << "hard point 2 at the same place";
+  pick(FormHP->TabControlHP, 1);  // (-1, -0.5, 2): 20 pixels to the left
+  EXPECT_EQ(voxa::FormBP->marker(voxa::BPMarker::Shape3)->geometry(), first.translated(20, 0));
+
+  select(FormGUN->TabControlGUNSTATION, 0, [] { FormGUN->TabControlGUNSTATIONChange(); });
+  struct Case {
+    platform::Edit* edit;
+    std::function<double()> field;
+  };
+  const std::vector<Case> cases = {
+      {FormHP->EditLR, [] { return voxa::DataHARDPOINTS[1].LR; }},
+      {FormHP->EditFA, [] { return voxa::DataHARDPOINTS[1].FA; }},
+      {FormGUN->EditLR, [] { return voxa::DataGUNSTATIONS[0].LR; }},    // pivot
+      {FormGUN->EditUL, [] { return voxa::DataGUNSTATIONS[0].UL; }},
+      {FormGUN->EditFA1, [] { return voxa::DataGUNS[0][0].FA; }},      // gun offset
+      {FormGUN->EditUL1, [] { return voxa::DataGUNS[0][0].UL; }},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.edit->objectName().toStdString();
+    before = voxa::BluePrintRedraws();
+    type(c.edit, "0.25");
+    EXPECT_EQ(c.field(), 0.25) << name;
+    EXPECT_EQ(voxa::BluePrintRedraws(), before + 1) << name << ": a stored position redraws";
+    type(c.edit, "-");
+    EXPECT_EQ(c.field(), 0.0) << name;
+    EXPECT_EQ(voxa::BluePrintRedraws(), before + 1) << name << ": a failed conversion does not";
+  }
+}
+
+TEST_F(SectionFieldsTest, SpecChoiceStoresItsCodeAndRedrawsOnlyForACode) {
+  select(FormGUN->TabControlGUNSTATION, 0, [] { FormGUN->TabControlGUNSTATIONChange(); });
+  // A name whose line in the settings has no code ("Rocket" alone).
+  voxa::SpecCodes.push_back("");
+  voxa::SpecNames.push_back("Rocket");
+  FormGUN->ComboBoxSPEC->setItems(voxa::SpecNames);
+  voxa::DPChanged = false;
+  unsigned before = voxa::BluePrintRedraws();
+  choose(FormGUN->ComboBoxSPEC, 0);  // "Machine gun"
+  EXPECT_EQ(voxa::DataGUNSTATIONS[0].Spec, 1);
+  EXPECT_EQ(voxa::BluePrintRedraws(), before + 1);
+  EXPECT_TRUE(voxa::DPChanged);
+  before = voxa::BluePrintRedraws();
+  choose(FormGUN->ComboBoxSPEC, 2);  // "Rocket"
+  EXPECT_EQ(voxa::DataGUNSTATIONS[0].Spec, 0);
+  EXPECT_EQ(voxa::BluePrintRedraws(), before);
+}
+
+TEST_F(SectionFieldsTest, BoxNumberTabBringsTheBoxWindowAlongAndRedraws) {
+  selectBox(0);
+  // Box 2 takes box 0's corners: showing it changes no corner edit, so the
+  // redraw can only be the box-number window's own.
+  auto& wing = voxa::DataBOXES[2];
+  const auto& nose = voxa::DataBOXES[0];
+  std::tie(wing.LR1, wing.UL1, wing.FA1, wing.LR2, wing.UL2, wing.FA2) =
+      std::tie(nose.LR1, nose.UL1, nose.FA1, nose.LR2, nose.UL2, nose.FA2);
+  const unsigned before = voxa::BluePrintRedraws();
+  pick(FormBOXNO->TabControlBOXNO, 2);
+  EXPECT_EQ(FormBOX->TabControlBOX->tabIndex(), 2);
+  EXPECT_EQ(text(FormBOX->EditNAME), "Wing");
+  EXPECT_GT(voxa::BluePrintRedraws(), before);
+}
+
+// After a box moved, every number the box-number window lets the user click
+// is free or the shown box's own, and it shows the box the box window shows.
+TEST_F(SectionFieldsTest, BoxMoveShowsTheBoxNumbersOfTheMovedBox) {
+  struct Case {
+    int box;
+    const char* action;
+  };
+  for (const Case& c : std::vector<Case>{{0, "ActionMoveBOX_B"}, {2, "ActionMoveBOX_F"},
+                                         {1, "ActionMoveBOX_F"}}) {
+    selectBox(c.box);
+    main().action(c.action)->trigger();
+    const int shown = FormBOXNO->TabControlBOXNO->tabIndex();
+    EXPECT_EQ(shown, FormBOX->TabControlBOX->tabIndex()) << c.action;
+    for (int n = 1; n <= 120; ++n) {
+      const std::string& slot = voxa::BOXNORefs[static_cast<size_t>(n)];
+      EXPECT_EQ(FormBOXNO->CheckBoxes[static_cast<size_t>(n)]->isEnabled(),
+                slot.empty() || slot == std::to_string(shown))
+          << c.action << " from box " << c.box << ", number " << n;
+    }
+  }
+}
+
+TEST_F(SectionFieldsTest, CaptionsLabelsAndPageButtons) {
+  struct Caption {
+    QWidget* window;
+    const char* caption;
+  };
+  const std::vector<Caption> captions = {
+      {FormBOX, "[Boxes]"},          {FormBOXNO, "Box No."},
+      {FormSYSTEM, "[PARTS]"},       {FormGUN, "[GUNS]"},
+      {FormHP, "[HARDPOINTS]"},      {FormPAYLOAD, "[PAYLOADS]"},
+      {voxa::FormSTRLIST, "STRING LIST"}, {voxa::FormREM, "Comments"},
+      {voxa::FormMISC, "[MISC DATA]"},    {voxa::FormBP, "Blue Print"},
+      {FormBOX->LabelNoBox, "No Boxes Defined"},
+      {FormBOX->LabelNOBOXMAP, "No Parts Defined"},
+      {FormBOXNO->Label1, "No Boxes Defined"},
+      {FormSYSTEM->LabelNoPart, "No Parts Defined"},
+      {FormSYSTEM->LabelNoEffect, "No Effects Defined"},
+      {FormGUN->LabelNoGunstation, "No Gunstations Defined"},
+      {FormGUN->LabelNoGun, "No Guns Defined"},
+      {FormHP->LabelNOHP, "No Hardpoints Defined"},
+      {FormPAYLOAD->LabelNOPL, "No Payloads Defined"},
+      {FormPAYLOAD->LabelNOMP, "No Mount Datas Defined"},
+  };
+  for (const Caption& c : captions) {
+    const auto* label = qobject_cast<QLabel*>(c.window);
+    EXPECT_EQ((label ? label->text() : c.window->windowTitle()).toStdString(), c.caption)
+        << c.window->objectName().toStdString();
+  }
+
+  // The box numbers: right-aligned in three places, ten to a row in reading order.
+  FormBOXNO->showNormal();
+  QApplication::processEvents();
+  const auto box = [](int n) { return FormBOXNO->CheckBoxes[static_cast<size_t>(n)]; };
+  for (int n = 1; n <= 120; ++n) {
+    EXPECT_EQ(box(n)->text(), QString("%1").arg(n, 3)) << n;
+    const int row = (n - 1) / 10, column = (n - 1) % 10;
+    EXPECT_EQ(box(n)->y(), box(row * 10 + 1)->y()) << n << " in row " << row;
+    EXPECT_EQ(box(n)->x(), box(column + 1)->x()) << n << " in column " << column;
+    if (column > 0) {
+      EXPECT_GT(box(n)->x(), box(n - 1)->x()) << n;
+    }
+    if (row > 0) {
+      EXPECT_GT(box(n)->y(), box(n - 10)->y()) << n;
+    }
+  }
+  EXPECT_EQ(box(1)->text(), "  1");
+
+  // Each button runs its own action, and only that one.
+  struct Button {
+    QPushButton* button;
+    const char* caption;
+    const char* action;
+  };
+  const std::vector<Button> buttons = {
+      {FormBOX->ButtonDelBOX, "Del", "ActionDelBOX"},
+      {FormBOX->ButtonAddBOX, "Add", "ActionNewBOX"},
+      {FormBOX->ButtonDelBOXMAP, "Del", "ActionDelBOXMAP"},
+      {FormBOX->ButtonAddBOXMAP, "Add", "ActionNewBOXMAP"},
+      {FormSYSTEM->ButtonDelSYSTEM, "Del", "ActionDelSYSTEM"},
+      {FormSYSTEM->ButtonAddSYSTEM, "Add", "ActionNewSYSTEM"},
+      {FormSYSTEM->ButtonDelEFFECT, "Del", "ActionDelEFFECT"},
+      {FormSYSTEM->ButtonAddEFFECT, "Add", "ActionNewEFFECT"},
+      {FormGUN->ButtonDelGUNSTATION, "Del", "ActionDelGUNSTATION"},
+      {FormGUN->ButtonAddGUNSTATION, "Add", "ActionNewGUNSTATION"},
+      {FormGUN->ButtonDelGUN, "Del", "ActionDelGUN"},
+      {FormGUN->ButtonAddGUN, "Add", "ActionNewGUN"},
+      {FormHP->ButtonDelHP, "Del", "ActionDelHP"},
+      {FormHP->ButtonAddHP, "Add", "ActionNewHP"},
+      {FormPAYLOAD->ButtonDelPLNAME, "Del", "ActionDelPLPOINT"},
+      {FormPAYLOAD->ButtonAddPLNAME, "Add", "ActionNewPLNAME"},
+      {FormPAYLOAD->ButtonDelPAYLOAD, "Del", "ActionDelPAYLOAD"},
+      {FormPAYLOAD->ButtonAddPAYLOAD, "Add", "ActionNewPAYLOAD"},
+  };
+  std::vector<std::string> ran;
+  for (QAction* action : main().findChildren<QAction*>()) {
+    if (action->objectName().startsWith("ActionDel") || action->objectName().startsWith("ActionNew"))
+      QObject::connect(action, &QAction::triggered,
+                       [&ran, action] { ran.push_back(action->objectName().toStdString()); });
+  }
+  for (const Button& b : buttons) {
+    ran.clear();
+    EXPECT_EQ(b.button->text(), b.caption) << b.action;
+    b.button->click();
+    EXPECT_EQ(ran, std::vector<std::string>{b.action});
+  }
 }
 
 TEST_F(SectionFieldsTest, LibraryEffectDetourKeepsTheParameters) {
@@ -492,7 +692,7 @@ TEST_F(SectionFieldsTest, StringListArrowsMoveTheMarkedEntry) {
     }
     const std::string moved = c.name(1);
     list->SpeedButtonUP->click();
-    if (c.name(0) != moved) GTEST_SKIP() << "the Move commands are not built yet";
+    ASSERT_EQ(c.name(0), moved) << c.tab << ": the marked entry moved up";
     EXPECT_EQ(c.tabs->tabIndex(), 0) << c.tab;
     EXPECT_EQ(c.shownName(), moved) << c.tab << ": the window shows what its tab names";
     EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), c.tab);
@@ -681,6 +881,141 @@ TEST_F(SectionFieldsTest, EveryEditWritesItsOwnField) {
   EXPECT_EQ(DataPAYLOADS[0][0].Par1, 0);
   type(FormPAYLOAD->EditPAR1, "12");
   EXPECT_EQ(DataPAYLOADS[0][0].Par1, 12);
+}
+
+// ------------------------------------------- string list: activation, picks and columns
+
+TEST_F(SectionFieldsTest, StringListRefreshesWhenActivatedInsideTheFrame) {
+  auto* list = voxa::FormSTRLIST;
+  QMdiArea* area = main().MDIClient();
+  list->showNormal();
+  FormSYSTEM->showNormal();
+  struct Case {
+    const char* how;
+    std::function<void()> activate;
+  };
+  const std::vector<Case> cases = {
+      {"a click on it", [&] { area->setActiveSubWindow(list); }},
+      {"the Window menu", [&] { item("WinSTRLIST")->trigger(); }},
+      {"the Window menu on its icon", [&] {
+         list->showMinimized();
+         area->setActiveSubWindow(FormSYSTEM);
+         item("WinSTRLIST")->trigger();
+       }},
+      {"Ctrl+Tab", [&] {
+         while (area->activeSubWindow() != list) area->activateNextSubWindow();
+       }},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    // A name typed in the parts window while another window is active.
+    area->setActiveSubWindow(FormSYSTEM);
+    FormSYSTEM->ShowPart(0);
+    ASSERT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
+    const QString name = "Renamed " + QString::number(++k);
+    type(FormSYSTEM->EditNAME, name);
+    ASSERT_NE(list->StringGrid1->item(0, 1)->text(), name) << c.how;
+    c.activate();
+    EXPECT_EQ(area->activeSubWindow(), list) << c.how;
+    EXPECT_EQ(list->StringGrid1->item(0, 1)->text(), name) << c.how;
+  }
+}
+
+TEST_F(SectionFieldsTest, StringListClickOnTheMarkedRowSelectsItsEntryToo) {
+  auto* list = voxa::FormSTRLIST;
+  list->showNormal();
+  QApplication::processEvents();
+  selectBox(1);
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  ASSERT_EQ(list->StringGrid1->currentRow(), 1);
+  FormSYSTEM->ShowPart(2);  // the parts window elsewhere
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  // A mouse click on row 1, already marked: box 1 is shown again, which
+  // brings its box map's part into the parts window and the list onto it.
+  QTableWidget* grid = list->StringGrid1;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(1, 1)).center());
+  EXPECT_EQ(FormBOX->TabControlBOX->tabIndex(), 1);
+  EXPECT_EQ(FormSYSTEM->TabControlSTRING->tabIndex(), 1) << "the part of box 1's map";
+  EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabSYSTEM);
+  EXPECT_EQ(grid->currentRow(), 1);
+  // A click below the last row picks nothing.
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  FormSYSTEM->ShowPart(2);
+  list->ShowList(voxa::TFormSTRLIST::TabBOX);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(100, grid->viewport()->height() - 2));
+  EXPECT_EQ(list->TabControlSTRLIST->tabIndex(), voxa::TFormSTRLIST::TabBOX);
+}
+
+TEST_F(SectionFieldsTest, StringListColumnsFollowTheWidthAndTheUsersDrag) {
+  auto* list = voxa::FormSTRLIST;
+  list->showNormal();
+  QApplication::processEvents();
+  QTableWidget* grid = list->StringGrid1;
+  auto expectDesigned = [&](const char* when) {
+    EXPECT_EQ(grid->columnWidth(0), 64) << when;
+    EXPECT_EQ(grid->columnWidth(1), grid->viewport()->width() - 66) << when;
+  };
+  expectDesigned("at start");
+  list->resize(list->size() + QSize(70, 0));
+  QApplication::processEvents();
+  expectDesigned("after the window grew");
+  // The user drags the grid line right of column 0 from 64 to 100 pixels.
+  QWidget* cells = grid->viewport();
+  const int marked = grid->currentRow();
+  const int shown = FormSYSTEM->TabControlSTRING->tabIndex();
+  const int y = grid->visualRect(grid->model()->index(0, 0)).center().y();
+  QTest::mouseMove(cells, QPoint(64, y));
+  EXPECT_EQ(cells->cursor().shape(), Qt::SplitHCursor);
+  QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(64, y));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(100, y), cells->mapToGlobal(QPointF(100, y)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cells, &drag);
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(100, y));
+  QApplication::processEvents();  // the horizontal scroll bar the wider column brings
+  EXPECT_EQ(grid->columnWidth(0), 100);
+  const int second = grid->columnWidth(1);
+  EXPECT_EQ(grid->currentRow(), marked) << "sizing picks no row";
+  EXPECT_EQ(FormSYSTEM->TabControlSTRING->tabIndex(), shown);
+  // And the last column by its right edge.
+  const int edge = grid->columnViewportPosition(1) + second;
+  QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(edge, y));
+  QMouseEvent narrower(QEvent::MouseMove, QPointF(edge - 30, y), cells->mapToGlobal(QPointF(edge - 30, y)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cells, &narrower);
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(edge - 30, y));
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(1), second - 30);
+  EXPECT_EQ(grid->columnWidth(0), 100);
+}
+
+// ------------------------------------------- parts window: library effects in any letter case
+
+TEST_F(SectionFieldsTest, LibraryInAnotherLetterCaseShowsTheLibraryBox) {
+  struct Case {
+    const char* stored;
+    const char* shown;  // ComboBoxEFCT's text
+    bool library;
+  };
+  const std::vector<Case> cases = {
+      {"library", "LIBRARY", true},
+      {"Library", "LIBRARY", true},
+      {" library", "", true},  // not an item as stored: compared as the box compares
+      {"Libraries", "", false},
+      {"smoke", "Smoke", false},
+  };
+  for (const Case& c : cases) {
+    voxa::DataEFFECTS[0][1].Effect = c.stored;
+    FormSYSTEM->ShowPart(0);
+    select(FormSYSTEM->TabControlEFFECT, 1, [] { FormSYSTEM->TabControlEFFECTChange(); });
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCT->currentText(), c.shown) << c.stored;
+    EXPECT_EQ(FormSYSTEM->ComboBoxEFCTLIB->isHidden(), !c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->EditPAR1->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(FormSYSTEM->Label6->isHidden(), c.library) << c.stored;
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].Effect, c.stored) << "showing rewrites nothing";
+    EXPECT_EQ(voxa::DataEFFECTS[0][1].LibName, "fx_fire") << c.stored;
+  }
+  EXPECT_FALSE(voxa::DPChanged);
 }
 
 }  // namespace

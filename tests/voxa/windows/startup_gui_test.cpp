@@ -128,11 +128,14 @@ TEST_F(FrameTest, MaximizedBluePrintFillsTheFrameOnceItHasItsSizeAndSavesItsNorm
   EXPECT_EQ(voxa::FormBP->geometry(), QRect(40, 30, 300, 200));
 }
 
-TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
+TEST_F(FrameTest, SectionWindowsHaveAFixedBorderAndTheBluePrintASizeableOne) {
   // The saved layout may size them; the user cannot drag their border.
   writeSettings(
       "[WIN BOX]\r\n10,10,300,280,wsNormal\r\n[WIN REM]\r\n20,20,400,150,wsNormal\r\n"
-      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n[END]\r\n");
+      "[WIN STRLIST]\r\n30,30,wsNormal\r\n[WIN MISC_DATA]\r\n40,40,wsNormal\r\n"
+      "[WIN BOXNO]\r\n50,50,wsNormal\r\n[WIN SYSTEM]\r\n60,60,wsNormal\r\n"
+      "[WIN GUN]\r\n70,70,wsNormal\r\n[WIN HARDPOINT]\r\n80,80,wsNormal\r\n"
+      "[WIN PAYLOAD]\r\n90,90,wsNormal\r\n[WIN BP]\r\n5,5,300,200,wsNormal\r\n[END]\r\n");
   start();
   main().resize(1000, 800);
   QApplication::processEvents();
@@ -152,15 +155,16 @@ TEST_F(FrameTest, CommentsMiscAndStringListHaveAFixedBorder) {
     send(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
     QApplication::processEvents();
   };
-  for (platform::MdiChildWindow* window :
-       std::initializer_list<platform::MdiChildWindow*>{voxa::FormREM, voxa::FormMISC, voxa::FormSTRLIST}) {
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    if (window == voxa::FormBP) continue;
+    ASSERT_FALSE(window->isMinimized()) << window->objectName().toStdString();
     const QSize before = window->size();
     dragCorner(window);
     EXPECT_EQ(window->size(), before) << window->objectName().toStdString();
   }
-  const QSize box = voxa::FormBOX->size();
-  dragCorner(voxa::FormBOX);
-  EXPECT_EQ(voxa::FormBOX->size(), box + QSize(60, 40)) << "other windows keep a sizeable border";
+  const QSize view = voxa::FormBP->size();
+  dragCorner(voxa::FormBP);
+  EXPECT_EQ(voxa::FormBP->size(), view + QSize(60, 40)) << "the Blue Print keeps a sizeable border";
 }
 
 TEST_F(FrameTest, KindsOtherThanTwoLeaveFourWindowsDisabledIconsAndOpenAllRestoresThem) {
@@ -216,6 +220,21 @@ TEST_F(FrameTest, WindowMenuShowsClosesAndArranges) {
   const int bottom = main().MDIClient()->viewport()->rect().bottom();
   for (auto* window : inLayoutOrder()) EXPECT_EQ(window->geometry().bottom() <= bottom, true);
   EXPECT_GT(voxa::FormGUN->y(), 10) << "icons line up along the bottom";
+}
+
+TEST_F(FrameTest, OpenAllEndsWithTheBoxWindowInFrontAndActive) {
+  start();
+  // From icons, and from open windows with another one in front.
+  for (const char* before : {"WinCLOSE", "WinOPEN"}) {
+    item("WinGUN")->trigger();
+    item(before)->trigger();
+    item("WinOPEN")->trigger();
+    QApplication::processEvents();
+    const auto stack = main().MDIClient()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), voxa::FormBOX) << "in front, after " << before;
+    EXPECT_EQ(main().MDIClient()->activeSubWindow(), voxa::FormBOX) << "after " << before;
+  }
 }
 
 TEST_F(FrameTest, StatusLineShowsTheLongPartOfEveryHint) {
@@ -300,6 +319,82 @@ TEST(Splash, ShowsItsOwnPictureDecodedThroughLibjpeg) {
   EXPECT_EQ(splash.Image1->size(), QSize(384, 256));
   EXPECT_FALSE(splash.Image1->pixmap().isNull());
   EXPECT_FALSE(voxa::TFormSplash::ProgramIcon().isNull());
+}
+
+// ------------------------------------------- the bundled sample's window places
+
+TEST_F(FrameTest, BundledSamplePlacesEveryWindowInsideA1280By960Screen) {
+  const char* samples = std::getenv("SAMPLES_DIR");
+  ASSERT_NE(samples, nullptr) << "SAMPLES_DIR names the generated samples";
+  const std::filesystem::path ini = std::filesystem::path(samples) / "voxa" / "VOXA.INI";
+  ASSERT_TRUE(std::filesystem::exists(ini)) << ini << " not generated";
+  writeSettings(testing_support::readFile(ini));
+  start();
+  // The frame maximized on the screen, under a title bar of up to 30 pixels;
+  // start-up ends by arranging the icons at that size.
+  main().showNormal();
+  main().setGeometry(0, 0, 1280, 930);
+  QApplication::processEvents();
+  item("WinARRANGE")->trigger();
+  const QRect client = main().MDIClient()->viewport()->rect();
+  ASSERT_GE(client.height(), 850) << "menu bar and status line as designed";
+  std::vector<QRect> shown;
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    const std::string name = window->objectName().toStdString();
+    EXPECT_TRUE(client.contains(window->normalGeometry())) << name << " when restored";
+    EXPECT_TRUE(client.contains(window->geometry())) << name;
+    if (!window->isMinimized()) shown.push_back(window->geometry());
+  }
+  // No window hides another or an icon: each can be reached with the mouse.
+  for (platform::MdiChildWindow* window : inLayoutOrder()) {
+    for (const QRect& other : shown) {
+      if (other == window->geometry()) continue;
+      EXPECT_FALSE(other.intersects(window->geometry())) << window->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace voxa_test
+
+namespace voxa_test {
+namespace {
+
+// A settings file that exists but cannot be read holds the user's settings:
+// it is named once at each start, the program runs on the defaults, and
+// neither it nor its backup is written over.
+TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
+  const std::filesystem::path ini = folder / "VOXA.INI", backup = folder / "VOXA.~IN";
+  const std::string stored =
+      "[PARTS]\r\n5=Engine\r\n[FLIGHT SIM]\r\nVER=1\r\n[WIN BOX]\r\n12,34,200,100,wsNormal\r\n"
+      "[File History]\r\nC:\\a.dp\r\n\r\n[END]\r\n";
+  for (const testing_support::ProgramFileCase& c : testing_support::programFileCases()) {
+    SCOPED_TRACE(c.name);
+    testing_support::LaidOutProgramFile laidOut(c, ini, stored, backup);
+    // Two starts and exits; a missing file is created by the first exit.
+    for (int run = 0; run < (c.reason ? 2 : 1); ++run) {
+      messages.clear();
+      start();
+      EXPECT_TRUE(voxa::PartNames.empty());
+      EXPECT_EQ(voxa::SimVersion, "2");
+      EXPECT_TRUE(voxa::FormBOX->isMinimized()) << "the default layout";
+      if (c.reason) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        testing_support::expectFileErrorBox(messages.shown().front(), ini, c.reason);
+      } else {
+        EXPECT_TRUE(messages.texts().empty());
+      }
+      EXPECT_TRUE(main().close());
+      voxa::DestroyVoxaWindows();
+      EXPECT_EQ(messages.texts().size(), c.reason ? 1u : 0u) << "nothing more at the exit";
+      if (c.reason) {
+        laidOut.expectKept();
+      } else {
+        laidOut.expectBackupKept();
+        EXPECT_NE(testing_support::readFile(ini).find("[WIN BOX]"), std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace
