@@ -545,13 +545,15 @@ void TForm1::RadioGroup1Exit() {
 }
 
 void TForm1::focusChanged(QWidget* old, QWidget* now) {
-  // Only focus moves inside this window count: a message box taking the
-  // focus is no leaving of the editor.
-  const bool nowHere = now && (now == this || isAncestorOf(now));
+  // Only focus moves inside this window count: a message box or another
+  // window taking the focus is no leaving of the editor, and the focus
+  // coming back with this window is no entering (what was typed before
+  // stays a change).
+  auto here = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+  if (!here(now) || !here(old)) return;
   auto within = [](QWidget* w, QWidget* editor) { return w && (w == editor || editor->isAncestorOf(w)); };
   if (within(now, Memo1) && !within(old, Memo1)) Memo1Enter();
   if (within(now, TzMaskEdit1) && !within(old, TzMaskEdit1)) TzMaskEdit1Enter();
-  if (!nowHere) return;
   if (within(old, Memo1) && !within(now, Memo1)) Memo1Exit();
   if (within(old, TzMaskEdit1) && !within(now, TzMaskEdit1)) TzMaskEdit1Exit();
   if (within(old, RadioGroup1) && !within(now, RadioGroup1)) RadioGroup1Exit();

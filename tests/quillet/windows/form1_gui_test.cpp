@@ -933,6 +933,73 @@ TEST_F(Form1Test, AClickOnTheCurrentRowRunsTheClickAgain) {
             "Ctrl File Line #: 2, Data Format: FLOAT8, Offset: 0, Factor: 1, Mask: ################");
 }
 
+// What the user typed stays a change when they look at another window and
+// come back: the way back into the main window is no entering of the editor.
+TEST_F(Form1Test, ATypedValueOutlivesALookAtAnotherWindow) {
+  auto appendText = [](TForm1& form) {
+    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton);
+    QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(form.Memo1, " SSS");
+  };
+  auto number = [](TForm1& form) { typeNumber(form, "7"); };
+  auto clickAnotherRow = [](TForm1& form) { clickCell(form, kWeight, 1); };
+  auto pressReturn = [](TForm1& form) { QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return); };
+  struct Case {
+    const char* name;
+    int row;
+    std::function<void(TForm1&)> type;
+    bool help;  // the Help window, else another top-level window
+    std::function<void(TForm1&)> commit;  // back in the main window
+    const char* cell;
+    std::string saved;
+  };
+  const std::string text = sampleAir("Cub SSS"), seven = sampleAir("Cub", 1200.5, 7);
+  const std::vector<Case> cases = {
+      {"text, the Help window, another row", kTitle, appendText, true, clickAnotherRow, "Cub SSS", text},
+      {"text, another window, another row", kTitle, appendText, false, clickAnotherRow, "Cub SSS", text},
+      {"number, the Help window, Return", kFlaps, number, true, pressReturn, "7", seven},
+      {"number, another window, Return", kFlaps, number, false, pressReturn, "7", seven},
+      {"number, another window, another row", kFlaps, number, false, clickAnotherRow, "7", seven},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::writeFile(cubAir(), sampleAir());
+    TForm1 form;
+    showActive(form);
+    openAircraft(form, "Cub Yellow");
+    clickCell(form, c.row, 1);
+    c.type(form);
+    QWidget* editor = c.row == kTitle ? static_cast<QWidget*>(form.Memo1) : static_cast<QWidget*>(form.TzMaskEdit1);
+    ASSERT_TRUE(focusIn(editor)) << "the focus did not move into the editor";
+
+    QWidget other;  // as a message box or another program takes the focus
+    other.resize(200, 100);
+    if (c.help) {
+      form.Help2->trigger();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.Form5(); }))
+          << "the Help window did not become active";
+    } else {
+      showActive(other);
+    }
+    ASSERT_FALSE(focusIn(editor)) << "the focus stayed in the editor";
+    showActive(form);
+    ASSERT_TRUE(focusIn(editor)) << "the focus did not come back to the editor";
+    form.Form5()->close();
+    other.hide();
+
+    c.commit(form);
+    EXPECT_EQ(cell(form, c.row), c.cell);
+    EXPECT_TRUE(quillet::Modified);
+    messages_.clear();
+    messages_.answer(platform::MsgYes);
+    form.Exit->trigger();
+    EXPECT_EQ(messages_.texts(),
+              (std::vector<std::string>{"Save changes to file?", "File " + cubAir().string() + " saved."}));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(testing_support::readFile(cubAir()), c.saved);
+  }
+}
+
 TEST_F(Form1Test, EveryCaptionAUserReads) {
   TForm1 form;
   TForm3& chooser = *form.Form3();
