@@ -368,14 +368,22 @@ void TForm1::setRadioItemIndex(int index) {
 
 void TForm1::ShowEditor(const std::string& kind) {
   const bool text = kind == "text", numeric = kind == "numeric", boolean = kind == "boolean";
+  const bool hide = !text && !numeric && !boolean;
+  // An editor the program hides edits nothing more: its row is forgotten
+  // before the focus leaves it, so that the leaving stores nothing. What the
+  // user typed was committed before (by the commands and the row click), and
+  // a file just read must not take the text of the file before it.
+  if (hide) {
+    editorKind_ = "hide";
+    editLine_ = -1;
+  }
   TextLabel->setVisible(text);
   Memo1->setVisible(text);
   NumericLabel->setVisible(numeric);
   TzMaskEdit1->setVisible(numeric);
   RadioGroup1->setVisible(boolean);
-  if (kind != "hide") setRadioItemIndex(-1);
-  editorKind_ = (text || numeric || boolean) ? kind : "hide";
-  if (editorKind_ == "hide") editLine_ = -1;
+  if (!hide) setRadioItemIndex(-1);
+  editorKind_ = hide ? "hide" : kind;
 }
 
 std::string TForm1::ShowVariable(int line) {

@@ -30,6 +30,7 @@
 #include "quillet/windows/HxListBox.h"
 #include "quillet/windows/Form5.h"
 #include "quillet/windows/SplashScreen.h"
+#include "quillet/windows/mru_menu.h"
 #include "quillet/windows/simulators.h"
 #include "tests/quillet/windows/quillet_fixture.h"
 
@@ -997,6 +998,84 @@ TEST_F(Form1Test, ATypedValueOutlivesALookAtAnotherWindow) {
               (std::vector<std::string>{"Save changes to file?", "File " + cubAir().string() + " saved."}));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(testing_support::readFile(cubAir()), c.saved);
+  }
+}
+
+// A number entered with Return stays in its field, which belongs to the file
+// it was opened on: opening another file, by the chooser or a recent-file
+// entry, never stores it into the new one.
+TEST_F(Form1Test, AValueTypedInOneFileStaysWithIt) {
+  const fs::path cubRed = cub_ / "cubred.air";
+  struct Case {
+    const char* name;
+    bool recentEntry;  // else File | Open and the chooser
+    platform::MsgButton answer;
+  };
+  const std::vector<Case> cases = {
+      {"recent entry, No", true, platform::MsgNo},
+      {"recent entry, Yes", true, platform::MsgYes},
+      {"recent entry, Cancel", true, platform::MsgCancel},
+      {"chooser, No", false, platform::MsgNo},
+      {"chooser, Yes", false, platform::MsgYes},
+      {"chooser, Cancel", false, platform::MsgCancel},
+  };
+  const std::string original = sampleAir(), seven = sampleAir("Cub", 1200.5, 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::writeFile(cubAir(), original);
+    testing_support::writeFile(cubRed, original);
+    testing_support::writeFile(programFolder() / "quillet.ini", "Count=1\n0=" + cubRed.string() + "\n");
+    TForm1 form;
+    quillet::RecentFilesMenu recent(form);
+    showActive(form);
+    openAircraft(form, "Cub Yellow");
+    clickCell(form, kFlaps, 1);
+    typeNumber(form, "7");
+    QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
+    ASSERT_TRUE(form.TzMaskEdit1->hasFocus()) << "Return moved the focus";
+    ASSERT_TRUE(quillet::Modified);
+
+    messages_.clear();
+    messages_.answer(c.answer);
+    if (c.recentEntry) {
+      QAction* entry = nullptr;
+      for (QAction* action : form.File1->actions())
+        if (action->text().endsWith(QString::fromStdString(cubRed.string()))) entry = action;
+      ASSERT_TRUE(entry) << "no recent-file entry";
+      entry->trigger();
+    } else {
+      openAircraft(form, "Cub Red");
+    }
+    std::vector<std::string> asked{"Save changes to file?"};
+    if (c.answer == platform::MsgYes) asked.push_back("File " + cubAir().string() + " saved.");
+    EXPECT_EQ(messages_.texts(), asked);
+    EXPECT_EQ(testing_support::readFile(cubAir()), c.answer == platform::MsgYes ? seven : original);
+
+    messages_.clear();
+    if (c.answer == platform::MsgCancel) {
+      // The first file and its editor as they were.
+      EXPECT_EQ(quillet::AirFileName, cubAir().string());
+      EXPECT_TRUE(quillet::Modified);
+      EXPECT_EQ(form.editLine(), kFlaps);
+      EXPECT_TRUE(form.TzMaskEdit1->hasFocus());
+      EXPECT_EQ(form.TzMaskEdit1->text(), "7");
+      EXPECT_EQ(cell(form, kFlaps), "7");
+      messages_.answer(platform::MsgYes);
+      form.Exit->trigger();
+      EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"Save changes to file?",
+                                                             "File " + cubAir().string() + " saved."}));
+      EXPECT_EQ(testing_support::readFile(cubAir()), seven);
+    } else {
+      // The new file with its own values, unchanged.
+      EXPECT_EQ(quillet::AirFileName, cubRed.string());
+      EXPECT_FALSE(quillet::Modified);
+      EXPECT_EQ(form.editLine(), -1);
+      EXPECT_EQ(cell(form, kFlaps), "3");
+      form.Exit->trigger();
+      EXPECT_TRUE(messages_.texts().empty()) << "Exit asked about the new file";
+    }
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(testing_support::readFile(cubRed), original);
   }
 }
 
