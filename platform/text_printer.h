@@ -1,6 +1,7 @@
 #pragma once
 // The printer as a text device: a job is lines and page feeds in a named
-// font, rendered by QPrinter on a printer or into a PDF file. Tests install a
+// font, rendered by QPrinter on a printer, or as a PDF made in memory and
+// written into the file the print dialog named. Tests install a
 // ScriptedPrinter, which answers the print dialog and keeps the jobs, so that
 // no test waits on a modal dialog or prints.
 #include <deque>
