@@ -1,17 +1,28 @@
 #include "platform/text_printer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
 
 namespace platform {
 namespace {
@@ -51,22 +62,21 @@ QString printable(const std::string& line, bool utf8) {
   return out;
 }
 
-}  // namespace
-
-bool renderJob(const PrintJob& job, QPrinter& printer) {
-  printer.setDocName(QString::fromStdString(decodeToUtf8(job.title)));
+// The job's lines on the pages of a printer or a PDF writer.
+template <typename Device>
+bool renderPages(const PrintJob& job, Device& device, int resolution) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&device)) return false;
   painter.setFont(printerFont(job));
-  const QFontMetrics metrics(painter.font(), &printer);
+  const QFontMetrics metrics(painter.font(), &device);
   // Lines at most 1.15 em apart, as Courier New sets them: the printouts
   // count their lines per page for that, and a fallback face with a taller
   // line (Noto Sans Mono: 1.36 em) would push the last lines onto a page of
   // their own.
   const int typewriterLine =
-      static_cast<int>(std::ceil(1.15 * painter.font().pointSizeF() * printer.resolution() / 72.0));
+      static_cast<int>(std::ceil(1.15 * painter.font().pointSizeF() * resolution / 72.0));
   const int lineHeight = std::max(1, std::min(metrics.lineSpacing(), typewriterLine));
-  const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  const int pageHeight = device.pageLayout().paintRectPixels(resolution).height();
   int y = 0;
   bool ok = true;
   for (const std::string& line : job.lines) {
@@ -74,12 +84,12 @@ bool renderJob(const PrintJob& job, QPrinter& printer) {
     // A page feed begins a new page; text after it goes on the new page.
     while (!text.empty() && text.front() == '\f') {
       text.erase(0, 1);
-      ok = ok && printer.newPage();
+      ok = ok && device.newPage();
       y = 0;
     }
     if (!line.empty() && line.front() == '\f' && text.empty()) continue;
     if (y > 0 && y + lineHeight > pageHeight) {
-      ok = ok && printer.newPage();
+      ok = ok && device.newPage();
       y = 0;
     }
     painter.drawText(0, y + metrics.ascent(), printable(text, job.utf8Lines));
@@ -88,11 +98,80 @@ bool renderJob(const PrintJob& job, QPrinter& printer) {
   return painter.end() && ok;
 }
 
+// The PDF of a job printed to a file, made in memory for the printer's page:
+// the print system writes its file without saying when a write fails, so the
+// bytes are written by writePrintFile instead.
+std::optional<QByteArray> pdfFor(const PrintJob& job, const QPrinter& printer) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setTitle(QString::fromStdString(decodeToUtf8(job.title)));
+  writer.setCreator(printer.creator());
+  writer.setPdfVersion(printer.pdfVersion());
+  writer.setResolution(printer.resolution());
+  writer.setPageLayout(printer.pageLayout());
+  if (!renderPages(job, writer, writer.resolution())) return std::nullopt;
+  return bytes;
+}
+
+// Writes over the file the user chose, as the print system would (it may be
+// a device such as a printer port); raises FileError with the system's reason.
+void writePrintFile(const std::filesystem::path& file, const QByteArray& bytes) {
+  const int fd = openFile(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0)
+    throw FileError("Cannot create file \"" + file.string() + "\". " + std::strerror(errno));
+  const bool written = writeAll(fd, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const int saved = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed)
+    throw FileError("Write error on \"" + file.string() + "\". " + std::strerror(written ? errno : saved));
+}
+
+// Prints the job on the set-up printer, or into the file its dialog named.
+void printJob(const PrintJob& job, QPrinter& printer) {
+  const QString file = printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    const auto pdf = pdfFor(job, printer);
+    if (!pdf) throw FileError("Write error on \"" + path.string() + "\".");
+    writePrintFile(path, *pdf);
+    return;
+  }
+  if (!renderJob(job, printer))
+    throw FileError("Write error on printer \"" + printer.printerName().toStdString() + "\".");
+}
+
+// Prints what a fill wrote before it raised; its error is the one told.
+void printPartOf(const PrintJob& job, QPrinter& printer) {
+  try {
+    printJob(job, printer);
+  } catch (const FileError&) {
+  }
+}
+
+// A printer that writes a PDF file, as the print dialog's Print to File sets it.
+void setUpFilePrinter(QPrinter& printer, const std::filesystem::path& pdf) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf.string())));
+}
+
+}  // namespace
+
+bool renderJob(const PrintJob& job, QPrinter& printer) {
+  printer.setDocName(QString::fromStdString(decodeToUtf8(job.title)));
+  return renderPages(job, printer, printer.resolution());
+}
+
 bool printToPdf(const PrintJob& job, const std::filesystem::path& pdf) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
-  return renderJob(job, printer);
+  setUpFilePrinter(printer, pdf);
+  try {
+    printJob(job, printer);
+  } catch (const FileError&) {
+    return false;
+  }
+  return true;
 }
 
 int pageColumns(const PrintJob& job, QPrinter& printer) {
@@ -117,10 +196,11 @@ bool printWithDialog(PrintJob& job, const std::function<void(PrintJob&)>& fill, 
   try {
     fill(job);
   } catch (...) {
-    renderJob(job, printer);
+    printPartOf(job, printer);
     throw;
   }
-  return renderJob(job, printer);
+  printJob(job, printer);
+  return true;
 }
 
 ScriptedPrinter::ScriptedPrinter() : previous_(scripted()) { scripted() = this; }
@@ -141,13 +221,17 @@ bool ScriptedPrinter::print(PrintJob& job, const std::function<void(PrintJob&)>&
   }
   if (!confirm) return false;
   job.columns = columns_;
+  std::optional<QPrinter> printer;
+  if (!file_.empty()) setUpFilePrinter(printer.emplace(QPrinter::HighResolution), file_);
   try {
     fill(job);
   } catch (...) {
     jobs_.push_back(job);
+    if (printer) printPartOf(job, *printer);
     throw;
   }
   jobs_.push_back(job);
+  if (printer) printJob(job, *printer);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The printer as a text device: a job is lines and page feeds in a named
-// font, rendered by QPrinter on a printer or into a PDF file. Tests install a
+// font, rendered by QPrinter on a printer, or as a PDF made in memory and
+// written into the file the print dialog named. Tests install a
 // ScriptedPrinter, which answers the print dialog and keeps the jobs, so that
 // no test waits on a modal dialog or prints.
 #include <deque>
@@ -34,13 +35,16 @@ struct PrintJob {
 bool printToPdf(const PrintJob& job, const std::filesystem::path& pdf);
 
 // Shows the print dialog (printer or PDF file) and prints; false when the
-// user cancelled or printing failed.
+// user cancelled. A printout that cannot be written raises FileError with
+// the system's reason: a PDF file is made in memory and written by us, since
+// the print system reports success for a file it could not write.
 bool printWithDialog(const PrintJob& job, QWidget* parent);
 
 // The printer first: shows the print dialog; once it is confirmed, sets the
 // job's columns for the chosen page, lets `fill` write the lines and prints
 // them. A fill that raises still prints the lines it wrote; its error then
-// goes on to the caller. False when the user cancelled or printing failed.
+// goes on to the caller. False when the user cancelled; FileError when the
+// printout cannot be written.
 bool printWithDialog(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent);
 
 // Characters of the job's font that fit across the printer's page.
@@ -52,7 +56,8 @@ bool renderJob(const PrintJob& job, QPrinter& printer);
 
 // Test double for printWithDialog: answers the dialog from a script (confirm
 // when the script is empty) and keeps every confirmed job instead of
-// printing. Installs itself; the destructor restores the previous state.
+// printing, or prints it into a file as the dialog's Print to File does.
+// Installs itself; the destructor restores the previous state.
 class ScriptedPrinter {
  public:
   ScriptedPrinter();
@@ -63,6 +68,9 @@ class ScriptedPrinter {
   void answer(bool confirm) { script_.push_back(confirm); }
   // The columns a confirmed dialog gives a job (0: no limit, the default).
   void setColumns(int columns) { columns_ = columns; }
+  // Confirmed jobs are also printed into this file (PDF, the default page),
+  // failing as printWithDialog does; empty: none.
+  void printToFile(std::filesystem::path file) { file_ = std::move(file); }
   const std::vector<PrintJob>& jobs() const { return jobs_; }
   int dialogsShown() const { return dialogs_; }
 
@@ -74,6 +82,7 @@ class ScriptedPrinter {
   std::vector<PrintJob> jobs_;
   int dialogs_ = 0;
   int columns_ = 0;
+  std::filesystem::path file_;
   ScriptedPrinter* previous_;
 };
 

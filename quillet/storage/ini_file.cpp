@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -118,6 +119,22 @@ std::vector<std::string> IniText::keys(std::string_view section) const {
   return names;
 }
 
+std::vector<std::pair<std::string, std::string>> IniText::values(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> found;
+  const auto first = sections(section, true);
+  if (first.empty()) return found;
+  // Names folded once: a section of thousands of keys costs its length.
+  std::set<std::string> seen;
+  for (size_t i = first.front().begin; i < first.front().end; ++i) {
+    const auto k = keyLine(lines_[i].raw);
+    if (!k) continue;
+    std::string folded(k->name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), foldCase);
+    if (seen.insert(std::move(folded)).second) found.emplace_back(std::string(k->name), std::string(k->value));
+  }
+  return found;
+}
+
 std::string IniText::defaultEnding() const {
   for (const Line& line : lines_)
     if (!line.ending.empty()) return line.ending;
@@ -220,6 +237,7 @@ std::optional<int32_t> ParseProfileInteger(std::string_view text) {
 IniFile::IniFile(std::filesystem::path file) : path_(std::move(file)) {}
 
 IniText IniFile::load() const {
+  if (pending_) return *pending_;
   // A file that exists but cannot be read is no empty file: reads fail, and
   // so every write, which starts from the file's lines, fails before it
   // could replace them.
@@ -230,6 +248,10 @@ IniText IniFile::load() const {
 }
 
 void IniFile::store(const IniText& text) {
+  if (pending_) {
+    *pending_ = text;
+    return;
+  }
   try {
     const auto temp = platform::writeTempBeside(path_, text.text());
     try {
@@ -269,6 +291,27 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int32
 void IniFile::EraseSection(std::string_view section) {
   IniText text = load();
   text.eraseSection(section);
+  store(text);
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(std::string_view section) const {
+  return load().values(section);
+}
+
+void IniFile::Update(const std::function<void()>& edits) {
+  if (pending_) {  // inside another Update: its end writes the file
+    edits();
+    return;
+  }
+  pending_ = load();
+  try {
+    edits();
+  } catch (...) {
+    pending_.reset();
+    throw;
+  }
+  const IniText text = std::move(*pending_);
+  pending_.reset();
   store(text);
 }
 

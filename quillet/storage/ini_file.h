@@ -11,9 +11,11 @@
 // safely (a complete file beside it takes its place).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -28,6 +30,9 @@ class IniText {
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
   // Key names of a section, in file order.
   std::vector<std::string> keys(std::string_view section) const;
+  // The keys of a section with their values, in file order, each name once
+  // with the value that value() gives it.
+  std::vector<std::pair<std::string, std::string>> values(std::string_view section) const;
   // Sets the value, adding the key (at the end of its section) or the section
   // (at the end of the text; the empty-named one at the top) when missing.
   void setValue(std::string_view section, std::string_view key, std::string_view value);
@@ -73,12 +78,20 @@ class IniFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int32_t value);
   void EraseSection(std::string_view section);
+  // Every key of the section with its value (IniText::values), from one read.
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
+
+  // Runs `edits` (writes and erases of this file, reads seeing them) on the
+  // text in memory and replaces the file once at the end, so that a failure
+  // anywhere leaves the file as it was.
+  void Update(const std::function<void()>& edits);
 
  private:
   IniText load() const;
   void store(const IniText& text);
 
   std::filesystem::path path_;
+  std::optional<IniText> pending_;  // the text of a running Update
 };
 
 // Text -> 32-bit integer as the profile readers take it; nullopt when it is

@@ -1,6 +1,8 @@
 #include "quillet/storage/recent_files.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/errors.h"
 
@@ -18,6 +20,19 @@ bool lessText(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(foldCase(x)) < static_cast<unsigned char>(foldCase(y));
   });
+}
+
+// The entry number a value is stored under: the name that Save gives it,
+// decimal without sign or leading zeros; nullopt for any other name.
+std::optional<int32_t> EntryIndex(std::string_view name) {
+  if (name.empty() || name.size() > 10 || (name.size() > 1 && name.front() == '0')) return std::nullopt;
+  int64_t index = 0;
+  for (const char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    index = index * 10 + (c - '0');
+  }
+  if (index > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(index);
 }
 
 constexpr std::string_view kAccelerators = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -160,14 +175,16 @@ void TKWMostRecentlyUsedList::Load() {
   const bool wasOpen = storage.IsOpen();
   try {
     storage.Open();
-    // Only the entries stored first can be kept, so no more are read: a
-    // damaged "Count" of two thousand million costs nothing.
     const int32_t stored = storage.ReadInteger("Count", 0);
-    const int64_t wanted = std::min<int64_t>(std::max<int32_t>(stored, 0), MaxItems);
-    for (int64_t i = wanted - 1; i >= 0; --i) {
-      const std::string text = storage.ReadString(std::to_string(i), "");
+    // The values 0 to Count - 1 that exist, the last first: a damaged
+    // "Count" of two thousand million costs no more than the values there
+    // are. Adding from the last to the first keeps those stored first.
+    std::vector<std::pair<int32_t, std::string>> values;
+    for (auto& [name, text] : storage.ReadValues())
+      if (const auto index = EntryIndex(name); index && *index < stored) values.emplace_back(*index, std::move(text));
+    std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [index, text] : values)
       if (!text.empty()) Add(text);
-    }
   } catch (...) {
     if (!wasOpen) storage.Close();
     throw;
@@ -180,9 +197,12 @@ void TKWMostRecentlyUsedList::Save() {
   const bool wasOpen = storage.IsOpen();
   try {
     storage.Open();
-    storage.EraseSection();
-    storage.WriteInteger("Count", Count());
-    for (size_t i = 0; i < entries_.size(); ++i) storage.WriteString(std::to_string(i), entries_[i].text);
+    // One change: a disk that fills part-way leaves the old list whole.
+    storage.Update([&] {
+      storage.EraseSection();
+      storage.WriteInteger("Count", Count());
+      for (size_t i = 0; i < entries_.size(); ++i) storage.WriteString(std::to_string(i), entries_[i].text);
+    });
   } catch (...) {
     if (!wasOpen) storage.Close();
     throw;

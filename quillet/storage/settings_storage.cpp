@@ -127,6 +127,19 @@ bool TKWWin32Registry::WriteInteger(std::string_view name, int32_t value) {
   }
 }
 
+std::vector<std::pair<std::string, std::string>> TKWWin32Registry::ReadValues() {
+  std::vector<std::pair<std::string, std::string>> values;
+  if (!hasKey_) return values;
+  try {
+    const auto& registry = platform::Registry::instance();
+    for (std::string& name : registry.valueNames(root_, key_))
+      if (auto text = registry.readString(root_, key_, name)) values.emplace_back(std::move(name), std::move(*text));
+  } catch (...) {
+    values.clear();
+  }
+  return values;
+}
+
 // ----------------------------------------------------------------- storage
 
 TKWStorage::TKWStorage() = default;
@@ -206,6 +219,18 @@ void TKWStorage::EraseSection() {
   checkOpen();
   if (kind_ == kwskINI) ini_->EraseSection(key_);
   else registry_->EraseKey();
+}
+
+std::vector<std::pair<std::string, std::string>> TKWStorage::ReadValues() {
+  checkOpen();
+  if (kind_ == kwskINI) return ini_->ReadSectionValues(key_);
+  return registry_->ReadValues();
+}
+
+void TKWStorage::Update(const std::function<void()>& writes) {
+  checkOpen();
+  if (kind_ == kwskINI) ini_->Update(writes);
+  else writes();
 }
 
 void TKWStorage::reopenIfOpen() {

@@ -7,9 +7,12 @@
 // reads and writes swallow their errors: a failed read gives its default, a
 // failed write is lost. INI writes that fail raise platform::FileError.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -48,6 +51,8 @@ class TKWWin32Registry {
   bool WriteString(std::string_view name, std::string_view value);
   bool ReadInteger(std::string_view name, int32_t& value);
   bool WriteInteger(std::string_view name, int32_t value);
+  // The key's text values with their names; empty when they cannot be read.
+  std::vector<std::pair<std::string, std::string>> ReadValues();
 
  private:
   bool open_ = false;
@@ -92,6 +97,15 @@ class TKWStorage {
   int32_t ReadInteger(std::string_view name, int32_t defaultValue);
   void WriteInteger(std::string_view name, int32_t value);
   void EraseSection();
+  // Every value of the section or key that holds text, with its name, in one
+  // read: a user looks for the names that exist instead of trying each name
+  // a damaged count could reach.
+  std::vector<std::pair<std::string, std::string>> ReadValues();
+  // Runs `writes` (this storage's writes and erases) as one change: the INI
+  // file is replaced once, when all of them are done, so that a failure
+  // leaves it as it was. Registry writes go through one by one. The writes
+  // must not close the storage or change its settings.
+  void Update(const std::function<void()>& writes);
 
   // Takes the other storage's settings; opens when the source is open.
   void Assign(const TKWStorage& source);

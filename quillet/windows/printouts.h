@@ -69,11 +69,13 @@ ContentsPrintout AirContentsJob(const std::vector<std::string>& lines);
 int FillAirContents(platform::PrintJob& job, const std::vector<std::string>& lines);
 
 // File | Print (Print1Click): with more than one control line, builds the
-// listing and hands it to the print dialog. A cancelled dialog prints nothing.
+// listing and hands it to the print dialog. A cancelled dialog prints nothing;
+// a printout that cannot be written raises platform::FileError.
 void PrintParameterListing(QWidget* parent);
 
 // The contents window's Print: nothing for an empty list; an "Error" box for
-// each long line without a marker once the rest has printed.
+// each long line without a marker once the rest has printed. A printout that
+// cannot be written raises platform::FileError.
 void PrintAirContents(const std::vector<std::string>& lines, QWidget* parent);
 
 }  // namespace quillet

@@ -188,6 +188,7 @@ TEST(TextPrinterTest, RendersLinesAndPageFeedsIntoAPdf) {
   EXPECT_GT(pdfPageCount(folder / "long.pdf"), 1);
 
   EXPECT_FALSE(printToPdf(job, folder / "no/such/folder/out.pdf"));
+  EXPECT_FALSE(printToPdf(job, "/dev/full"));  // the print system would say it printed
 }
 
 TEST(TextPrinterTest, ScriptedPrinterStandsInForTheDialog) {

@@ -346,7 +346,7 @@ TEST_F(RecentFilesTest, QuilletIniAfterASession) {
                    "E&xit"}));
 }
 
-TEST_F(RecentFilesTest, LoadSkipsEmptyEntriesAndReadsNoMoreThanCanBeKept) {
+TEST_F(RecentFilesTest, LoadReadsEveryStoredValueFromTheLastAndKeepsTheFirstStored) {
   struct Case {
     const char* ini;
     Names expected;
@@ -354,7 +354,16 @@ TEST_F(RecentFilesTest, LoadSkipsEmptyEntriesAndReadsNoMoreThanCanBeKept) {
   const Case cases[] = {
       {"Count=3\n0=a\n1=\n2=c\n", {"a", "c"}},
       {"Count=7\n0=a\n1=b\n2=c\n3=d\n4=e\n5=f\n6=g\n", {"a", "b", "c", "d", "e"}},
-      {"Count=2147483647\n0=a\n", {"a"}},  // a damaged count costs nothing
+      // Empty and repeated values take no place among the five.
+      {"Count=7\n0=a\n1=\n2=c\n3=d\n4=e\n5=f\n6=g\n", {"a", "c", "d", "e", "f"}},
+      {"Count=7\n0=a\n1=b\n2=a\n3=c\n4=d\n5=e\n6=f\n", {"a", "b", "c", "d", "e"}},
+      {"Count=7\n6=g\n", {"g"}},
+      // A damaged count reads the values there are, and costs nothing.
+      {"Count=2147483647\n0=a\n1=\n9=z\n", {"a", "z"}},
+      {"Count=2\n0=a\n1=b\n2=c\n", {"a", "b"}},  // none at or past the count
+      // Only the names values are stored under, the first of each name.
+      {"Count=4\n00=x\n+1=y\n 2 = c \n2=d\n3 =e\n", {"c", "e"}},
+      {"[]\nCount=2\n0=a\n1=b\n", {"a", "b"}},
       {"Count=-5\n0=a\n", {}},
       {"Count=x\n0=a\n", {}},
       {"[Other]\nCount=1\n0=z\n", {}},
@@ -380,6 +389,44 @@ TEST_F(RecentFilesTest, SaveErasesHigherEntriesAndKeepsOtherSections) {
   list.Add("a");
   list.Save();
   EXPECT_EQ(readFile(temp / "quillet.ini"), "Count=2\n0=a\n1=b\n[Keep]\nk=v\n");
+}
+
+TEST_F(RecentFilesTest, ASaveThatFailsAtAnyStepLeavesTheFileAsItWas) {
+  const std::string stored = "Count=2\r\n0=old\r\n1=older\r\n[Keep]\r\nk=v\r\n";
+  auto save = [&] {
+    TKWMostRecentlyUsedList list;
+    list.Storage().setKind(kwskINI);
+    list.Storage().setININame("quillet.ini");
+    list.Storage().setINILocal(true);
+    for (const char* name : {"e", "d", "c", "b", "a"}) list.Add(name);
+    list.Save();
+  };
+  testing_support::FolderState before;
+  bool failed = false;
+  const int steps = testing_support::walkFileStepFailures(
+      [&] {
+        writeFile(temp / "quillet.ini", stored);
+        before = testing_support::folderState(temp.path());
+        failed = false;
+      },
+      [&] {
+        try {
+          save();
+        } catch (const platform::FileError&) {
+          failed = true;
+        }
+      },
+      [&](int step, const char* kind) {
+        SCOPED_TRACE("step " + std::to_string(step) + " (" + kind + ")");
+        EXPECT_TRUE(failed);
+        const auto after = testing_support::folderState(temp.path());
+        EXPECT_EQ(after, before) << testing_support::describe(after);
+      });
+  EXPECT_EQ(steps, 3) << "one replacement of the file: write, sync, rename";
+
+  writeFile(temp / "quillet.ini", stored);
+  save();
+  EXPECT_EQ(readFile(temp / "quillet.ini"), "Count=5\r\n0=a\r\n1=b\r\n2=c\r\n3=d\r\n4=e\r\n[Keep]\r\nk=v\r\n");
 }
 
 TEST_F(RecentFilesTest, StorageFailuresReachTheCallerAndLeaveTheStorageClosed) {

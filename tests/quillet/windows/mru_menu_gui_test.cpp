@@ -223,6 +223,74 @@ TEST_F(RecentFilesWindowTest, ASaveThatFailsAtTheEndIsReported) {
   deleteDeferred();
 }
 
+TEST_F(RecentFilesWindowTest, TheStoredListIsShownAndWrittenBackWhole) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    Names entries;      // shown after "Save As" and its separator
+    std::string after;  // quillet.ini after Exit
+  };
+  const std::vector<Case> cases = {
+      {"seven values, one empty",
+       "Count=7\n0=/g/a.air\n1=\n2=/g/c.air\n3=/g/d.air\n4=/g/e.air\n5=/g/f.air\n6=/g/g.air\n[Other]\nkept=yes\n",
+       {"/g/a.air", "/g/c.air", "/g/d.air", "/g/e.air", "/g/f.air"},
+       "Count=5\n0=/g/a.air\n1=/g/c.air\n2=/g/d.air\n3=/g/e.air\n4=/g/f.air\n[Other]\nkept=yes\n"},
+      {"a repeated value takes no place",
+       "Count=6\n0=/g/a.air\n1=/g/b.air\n2=/g/a.air\n3=/g/c.air\n4=/g/d.air\n5=/g/e.air\n",
+       {"/g/a.air", "/g/b.air", "/g/c.air", "/g/d.air", "/g/e.air"},
+       "Count=5\n0=/g/a.air\n1=/g/b.air\n2=/g/c.air\n3=/g/d.air\n4=/g/e.air\n"},
+      {"a damaged count", "Count=2000000000\n0=/g/a.air\n8=/g/i.air\n", {"/g/a.air", "/g/i.air"},
+       "Count=2\n0=/g/a.air\n1=/g/i.air\n"},
+      {"values past the count", "Count=1\n0=/g/a.air\n1=/g/b.air\n", {"/g/a.air"}, "Count=1\n0=/g/a.air\n"},
+  };
+  const fs::path ini = programFolder() / "quillet.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::writeFile(ini, c.ini);
+    {
+      quillet::TForm1 form;
+      quillet::RecentFilesMenu recent(form);
+      Names expected{"&Open", "&Save", "Save &As", "-"};
+      for (size_t i = 0; i < c.entries.size(); ++i) expected.push_back("&" + std::to_string(i) + " " + c.entries[i]);
+      for (const char* item : {"-", "&Print", "-", "E&xit"}) expected.emplace_back(item);
+      EXPECT_EQ(shownItems(*form.File1), expected);
+      form.show();
+      form.close();
+    }
+    EXPECT_EQ(testing_support::readFile(ini), c.after);
+    deleteDeferred();
+  }
+  EXPECT_TRUE(messages_.texts().empty());
+}
+
+TEST_F(RecentFilesWindowTest, AListSaveThatFailsPartWayLeavesTheFileAsItWasWithOneMessage) {
+  const fs::path ini = programFolder() / "quillet.ini";
+  const std::string stored = "Count=3\r\n0=/g/a.air\r\n1=/g/b.air\r\n2=/g/c.air\r\n[Other]\r\nkept=yes\r\n";
+  testing_support::FolderState before;
+  const int steps = testing_support::walkFileStepFailures(
+      [&] {
+        testing_support::writeFile(ini, stored);
+        before = testing_support::folderState(programFolder());
+        messages_.clear();
+      },
+      [&] {
+        quillet::TForm1 form;
+        quillet::RecentFilesMenu recent(form);
+        form.OpenFileName = air("Spit", "spit");
+        form.show();
+        form.close();  // the open file joins the list, which is written
+        deleteDeferred();
+      },
+      [&](int step, const char* kind) {
+        SCOPED_TRACE("step " + std::to_string(step) + " (" + kind + ")");
+        const auto after = testing_support::folderState(programFolder());
+        EXPECT_EQ(after, before) << testing_support::describe(after);
+        ASSERT_EQ(messages_.shown().size(), 1u);
+        testing_support::expectFileErrorBox(messages_.shown().front(), ini, "Unable to write to");
+      });
+  EXPECT_GT(steps, 0);
+}
+
 TEST_F(RecentFilesWindowTest, AListFileThatCannotBeReadIsNamedOnceAndKeptAsItIs) {
   const std::string spit = air("Spit", "spit"), cub = air("Cub", "cub");
   const fs::path ini = programFolder() / "quillet.ini";

@@ -3,8 +3,11 @@
 // answered by a script, and the main window's editors left as they were.
 #include "quillet/windows/printouts.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "platform/errors.h"
@@ -235,6 +238,47 @@ TEST_F(PrintFromWindowsTest, PrintMenuListsEveryLineAndLeavesTheEditorsAlone) {
   EXPECT_EQ(form.NumericLabel->text(), "Flap positions");
   EXPECT_EQ(form.SectionLabel->text(), "SECTION:  401");
   EXPECT_TRUE(form.WarningLabel->text().isEmpty());
+  form.close();
+}
+
+TEST_F(PrintFromWindowsTest, APrintoutThatCannotBeWrittenIsToldOnceWithTheSystemsReason) {
+  quillet::TForm1 form;
+  quillet::TForm4 form4;
+  quillet::HookUpFileContents(form, form4);
+  form.OpenFileName = spit().string();
+  form.show();
+  struct Destination {
+    fs::path file;
+    const char* reason;  // nullptr: printed
+  };
+  const std::vector<Destination> destinations = {
+      {"/dev/full", "No space left on device"},
+      {temp_.path() / "no such folder" / "out.pdf", "No such file or directory"},
+      {temp_.path() / "out.pdf", nullptr},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"File | Print", [&] { form.Print1->trigger(); }},
+      {"Print of the contents window", [&] { form4.PrintButton->click(); }},
+  };
+  for (const Destination& d : destinations) {
+    for (const auto& [name, print] : commands) {
+      SCOPED_TRACE(std::string(name) + " to " + d.file.string());
+      messages_.clear();
+      fs::remove(temp_.path() / "out.pdf");
+      printer_.printToFile(d.file);
+      print();
+      if (!d.reason) {
+        EXPECT_TRUE(messages_.texts().empty());
+        const std::string pdf = testing_support::readFile(d.file);
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos) << "written to its end";
+        continue;
+      }
+      ASSERT_EQ(messages_.shown().size(), 1u);
+      testing_support::expectFileErrorBox(messages_.shown().front(), d.file, d.reason);
+    }
+  }
+  EXPECT_EQ(printer_.jobs().size(), destinations.size() * commands.size());
   form.close();
 }
 
