@@ -5,15 +5,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/controls/spin_edit.h"
 #include "platform/errors.h"
+#include "platform/message_box_qt.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
@@ -528,6 +531,40 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
   EXPECT_EQ(voxa::FormPolyNo->SpinEdit1->editText(), "0");
   main().clearWireframe();
   EXPECT_TRUE(voxa::FormPolyNo.isNull());
+}
+
+TEST_F(BluePrintTest, PolygonDialogShowsItsErrorInFrontOfItself) {
+  // The real message box: "1.5" and Enter, with the dialog the window the
+  // user types in.
+  loadModel();
+  showWireframe();
+  FormBP->Panel1DblClick();
+  voxa::TFormPolyNo* dialog = voxa::FormPolyNo;
+  ASSERT_TRUE(dialog);
+  dialog->activateWindow();
+  // (A tool window also counts as active while its owner is.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+  platform::QtMessages boxes;
+  boxes.setParent(&main());
+  platform::setMessageService(&boxes);
+  bool seen = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen) return;
+    seen = true;
+    EXPECT_EQ(box->text(), "'1.5' is not a valid integer value");
+    EXPECT_EQ(box->parentWidget(), dialog) << "over the dialog, not the main window";
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "as high as the dialog";
+    box->accept();
+  });
+  timer.start();
+  dialog->SpinEdit1->setEditText("1.5");
+  QTest::keyClick(dialog->SpinEdit1, Qt::Key_Return);
+  platform::setMessageService(&messages);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(voxa::FormPolyNo, dialog) << "the dialog stays for the next try";
 }
 
 TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
