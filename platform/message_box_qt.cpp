@@ -57,11 +57,24 @@ void makeRoomForCaption(QMessageBox& box) {
                 0, 1, std::max(grid->columnCount(), 1));
 }
 
+// Whether a window of the program that stays on top is up: a box must stand
+// in front of it, as a box over such a window does on Windows.
+bool windowOnTopShown() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && (window->windowFlags() & Qt::WindowStaysOnTopHint);
+  });
+}
+
 }  // namespace
 
 MsgButton QtMessages::show(const MessageRequest& request) {
-  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  // The box belongs to the window the user works in (a dialog checking its
+  // own entry gets its message over itself), else to the main window.
+  QWidget* parent = QApplication::activeWindow();
+  if (!parent || !parent->isVisible()) parent = parent_;
   QMessageBox box(parent);
+  if (windowOnTopShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   // Texts and captions come from files and paths: never rich text.
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(screenText(request.caption.empty() ? applicationTitle() : request.caption));

@@ -10,6 +10,8 @@ namespace platform {
 class QtMessages : public MessageService {
  public:
   MsgButton show(const MessageRequest& request) override;
+  // The owner of a box while no window of the program is active (the main
+  // window); otherwise the active window owns it.
   void setParent(QWidget* parent) { parent_ = parent; }
 
  private:

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,7 +50,8 @@ TEST(BusyCursorTest, RestoredOnEveryPathOutIncludingExceptions) {
 
 // Runs the real message box and, once it is up, lets `act` look at it and
 // close it, so that the test never waits on it.
-MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageBox&)> act) {
+MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageBox&)> act,
+                     QWidget* frame = nullptr) {
   bool acted = false;
   QTimer timer;
   timer.setInterval(10);
@@ -61,6 +63,7 @@ MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageB
   });
   timer.start();
   QtMessages messages;
+  messages.setParent(frame);
   const MsgButton result = messages.show(request);
   EXPECT_TRUE(acted);
   return result;
@@ -139,6 +142,50 @@ TEST(QtMessagesTest, ArrowOverTheBoxWhileBusyAndBusyAgainAfter) {
   EXPECT_EQ(whileUp, Qt::ArrowCursor);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+}
+
+TEST(QtMessagesTest, BoxBelongsToTheActiveWindowAndStandsInFrontOfWindowsOnTop) {
+  // The main window, a dialog and a tool window that stays on top (as the
+  // polygon dialog does); `active` is activated, `shown` are up.
+  QWidget frame;
+  frame.setWindowTitle("frame");
+  QWidget dialog(&frame, Qt::Dialog);
+  QWidget onTop(&frame, Qt::Tool | Qt::WindowStaysOnTopHint);
+  dialog.setWindowTitle("dialog");
+  onTop.setWindowTitle("on top");
+  struct Case {
+    const char* name;
+    std::vector<QWidget*> shown;
+    QWidget* active;
+    QWidget* owner;
+    bool staysOnTop;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"the frame active", {&frame}, &frame, &frame, false},
+           {"a dialog active", {&frame, &dialog}, &dialog, &dialog, false},
+           {"the window on top active", {&frame, &onTop}, &onTop, &onTop, true},
+           {"the frame active below a window on top", {&frame, &onTop}, &frame, &frame, true},
+           {"no window up", {}, nullptr, &frame, false}}) {
+    SCOPED_TRACE(c.name);
+    for (QWidget* window : {&onTop, &dialog, &frame}) window->hide();
+    for (QWidget* window : c.shown) window->show();
+    if (c.active) {
+      c.active->activateWindow();
+      // (A tool window also counts as active while its owner is.)
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == c.active; }));
+    }
+    MessageRequest request;
+    request.text = "'1.5' is not a valid integer value";
+    showAndAct(
+        request,
+        [&](QMessageBox& box) {
+          EXPECT_EQ(box.parentWidget(), c.owner) << "owned by "
+              << (box.parentWidget() ? box.parentWidget()->windowTitle().toStdString() : "none");
+          EXPECT_EQ(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.staysOnTop);
+          box.reject();
+        },
+        &frame);
+  }
 }
 
 int pdfPageCount(const std::filesystem::path& pdf) {

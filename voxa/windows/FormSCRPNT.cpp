@@ -89,12 +89,16 @@ TFormSCRPNT::TFormSCRPNT(QMdiArea* area) : values_(ScrapeData) {
   LabelSCF->setText(general(values_[11]));
   Button1Click();
   setFixedSize(sizeHint());
-  // Centred on the screen, wherever the frame stands; the title bar stays
-  // inside the frame's client area, where the user can take it.
+  // Centred on the screen, wherever the frame stands, yet wholly inside the
+  // frame's client area, which has no scroll bars to reach a window beyond
+  // it; where the area is too small, its top left corner, so that the title
+  // bar can still be taken.
   if (const QScreen* screen = area->screen()) {
     QRect place = rect();
     place.moveCenter(area->viewport()->mapFromGlobal(screen->availableGeometry().center()));
-    move(std::max(place.left(), 0), std::max(place.top(), 0));
+    const QSize client = area->viewport()->size();
+    move(std::max(std::min(place.left(), client.width() - width()), 0),
+         std::max(std::min(place.top(), client.height() - height()), 0));
   }
 }
 

@@ -4,6 +4,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <tuple>
+#include <vector>
 
 #include "voxa/document/scrape_points.h"
 
@@ -271,12 +274,10 @@ class Pass {
     const auto& stations = *scene_.stations;
     const auto& guns = *scene_.guns;
     const int radius = s_.GunMarkerRadius;
-    // Every gun is the same ellipse: drawn once into a stamp that is copied
-    // to each gun wholly inside the picture (the same pixels; where the
-    // picture's edge cuts an ellipse its dots start elsewhere, so those are
-    // drawn).
-    const QImage stamp = p_ ? gunStamp(radius, dotted) : QImage();
-    const QRect stampArea = area_.adjusted(radius + 1, radius + 1, -radius, -radius);
+    // Every gun is the same ellipse: drawn once and copied to each gun, the
+    // picture's edge cutting the copies.
+    const QImage stamp =
+        p_ && radius > 0 ? BPEllipseImage(QSize(2 * radius, 2 * radius), kRed, kFuchsia, dotted) : QImage();
     for (size_t i = 0; i < stations.size() && i < guns.size(); ++i) {
       if (!drawing() && static_cast<int>(i) != scene_.currentStation) continue;
       const RECGUNSTATION& st = stations[i];
@@ -291,30 +292,11 @@ class Pass {
           markers.Shape1 = QRect(x - radius, y - radius, side, side);
           continue;
         }
-        if (!p_ || !area_.adjusted(-radius, -radius, radius, radius).contains(x, y)) continue;
-        if (!stamp.isNull() && stampArea.contains(x, y)) {
-          p_->drawImage(x - radius - 1, y - radius - 1, stamp);
-          continue;
-        }
-        p_->setPen(BPOutlinePen(kRed, dotted));
-        p_->setBrush(kFuchsia);
-        // Inside the bounding rectangle, Right and Bottom exclusive.
-        p_->drawEllipse(QRect(x - radius, y - radius, 2 * radius - 1, 2 * radius - 1));
+        if (stamp.isNull() || !area_.adjusted(-radius, -radius, radius, radius).contains(x, y)) continue;
+        // The bounding rectangle (x - radius, y - radius, x + radius, y + radius).
+        p_->drawImage(x - radius, y - radius, stamp);
       }
     }
-  }
-
-  // A gun's ellipse on a transparent square with a pixel to spare around it,
-  // for the gun at (radius + 1, radius + 1); null for no radius.
-  static QImage gunStamp(int radius, bool dotted) {
-    if (radius <= 0 || radius > 64) return {};
-    QImage stamp(2 * radius + 2, 2 * radius + 2, QImage::Format_ARGB32_Premultiplied);
-    stamp.fill(Qt::transparent);
-    QPainter painter(&stamp);
-    painter.setPen(BPOutlinePen(kRed, dotted));
-    painter.setBrush(kFuchsia);
-    painter.drawEllipse(QRect(1, 1, 2 * radius - 1, 2 * radius - 1));
-    return stamp;
   }
 
  private:
@@ -374,14 +356,48 @@ class WireMapper {
 
 }  // namespace
 
-QPen BPOutlinePen(const QColor& colour, bool dotted) {
+QPen BPOutlinePen(const QColor& colour) {
   QPen pen(colour);
   pen.setWidth(0);
   pen.setCosmetic(true);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  if (dotted) pen.setDashPattern({1.0, 1.0});
   return pen;
+}
+
+QImage BPEllipseImage(QSize size, const QColor& outline, const QColor& fill, bool dotted) {
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setPen(BPOutlinePen(outline));
+    painter.setBrush(fill);
+    // A one-pixel pen outlines a w x h rectangle over w + 1 by h + 1 pixels.
+    painter.drawEllipse(QRect(0, 0, size.width() - 1, size.height() - 1));
+  }
+  if (!dotted) return image;
+  // Not the painter's dashes: they follow a path of their own, one pixel
+  // short of the solid outline on the right and at the bottom.
+  const QRgb pen = outline.rgba();
+  const double cx = (size.width() - 1) / 2.0, cy = (size.height() - 1) / 2.0;
+  struct RingPixel {
+    double angle;  // counterclockwise from the right-hand end, as on screen
+    int x, y;
+  };
+  std::vector<RingPixel> ring;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      if (image.pixel(x, y) == pen) {
+        double angle = std::atan2(cy - y, x - cx);
+        if (angle < 0) angle += 2 * std::numbers::pi;
+        ring.push_back({angle, x, y});
+      }
+  std::sort(ring.begin(), ring.end(), [](const RingPixel& a, const RingPixel& b) {
+    return std::tie(a.angle, a.y, a.x) < std::tie(b.angle, b.y, b.x);
+  });
+  for (size_t k = 1; k < ring.size(); k += 2) image.setPixelColor(ring[k].x, ring[k].y, fill);
+  return image;
 }
 
 double RoundHalfAwayReal(double x) { return x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5); }

@@ -25,9 +25,17 @@ enum class BPView { Front, Side, Top };
 constexpr double kPixelLimit = 16777216.0;  // 2^24
 
 // The pen of the view's outlines: a cosmetic one-pixel pen whose flat cap
-// stops a line one pixel short of its end point, as the drawing rules want;
-// dotted, every other pixel.
-QPen BPOutlinePen(const QColor& colour, bool dotted);
+// stops a line one pixel short of its end point, as the drawing rules want.
+// Always solid: the painter's own dashes stray from the solid pen's pixels,
+// so the view makes its dots itself.
+QPen BPOutlinePen(const QColor& colour);
+
+// An ellipse as the view draws it into its bounding rectangle of `size`
+// pixels (right and bottom exclusive): filled with `fill` and outlined with a
+// one-pixel `outline`; transparent around it. Dotted, the outline is the
+// solid one's pixels with every other of them, on the way round, left in the
+// fill colour, so both pens cover the same rectangle.
+QImage BPEllipseImage(QSize size, const QColor& outline, const QColor& fill, bool dotted);
 
 // Halves away from zero (2.5 gives 3, -2.5 gives -3), in double.
 double RoundHalfAwayReal(double x);

@@ -5,15 +5,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/controls/spin_edit.h"
 #include "platform/errors.h"
+#include "platform/message_box_qt.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "samples/generator/model_builder.h"
@@ -530,6 +533,40 @@ TEST_F(BluePrintTest, PolygonDialogPicksTheHighlightedList) {
   EXPECT_TRUE(voxa::FormPolyNo.isNull());
 }
 
+TEST_F(BluePrintTest, PolygonDialogShowsItsErrorInFrontOfItself) {
+  // The real message box: "1.5" and Enter, with the dialog the window the
+  // user types in.
+  loadModel();
+  showWireframe();
+  FormBP->Panel1DblClick();
+  voxa::TFormPolyNo* dialog = voxa::FormPolyNo;
+  ASSERT_TRUE(dialog);
+  dialog->activateWindow();
+  // (A tool window also counts as active while its owner is.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+  platform::QtMessages boxes;
+  boxes.setParent(&main());
+  platform::setMessageService(&boxes);
+  bool seen = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen) return;
+    seen = true;
+    EXPECT_EQ(box->text(), "'1.5' is not a valid integer value");
+    EXPECT_EQ(box->parentWidget(), dialog) << "over the dialog, not the main window";
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "as high as the dialog";
+    box->accept();
+  });
+  timer.start();
+  dialog->SpinEdit1->setEditText("1.5");
+  QTest::keyClick(dialog->SpinEdit1, Qt::Key_Return);
+  platform::setMessageService(&messages);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(voxa::FormPolyNo, dialog) << "the dialog stays for the next try";
+}
+
 TEST_F(BluePrintTest, MdlDataListsTheSampleModelAndScrollsAMillionVertices) {
   const std::string profile = sampleProfile();
   ASSERT_FALSE(profile.empty()) << "the build makes the samples";
@@ -703,6 +740,55 @@ TEST_F(BluePrintTest, ScrapePointWindowOpensCentredOnTheScreen) {
   EXPECT_LE((centre - screen.center()).manhattanLength(), 2)
       << centre.x() << "," << centre.y() << " on a screen centred at " << screen.center().x() << ","
       << screen.center().y();
+}
+
+TEST_F(BluePrintTest, ScrapePointWindowOpensWhollyInsideASmallFrame) {
+  // The frame's client area has no scroll bars: a window beyond its edges
+  // cannot be reached. Window > Close All, Open All, Scrape Points in a frame
+  // of each place and size; the window keeps inside where it fits, and where
+  // it does not, starts at the client area's top left.
+  const QRect screen = main().screen()->availableGeometry();
+  const QPoint centre = screen.center() - screen.topLeft();
+  voxa::ScrapeSection = 0x1005;
+  voxa::ScrapeData = {10, -20, 100, 1.5, 0, 0, -150, 2, 217, -12, 0, 0.75};
+  enum class Edge { Start, End };  // at 0, or flush with the far edge
+  struct Case {
+    const char* name;
+    QRect frame;  // from the screen's top left
+    Edge h, v;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"narrower than the window", {0, 0, 300, 300}, Edge::Start, Edge::End},
+           {"narrower and lower than the window", {0, 0, 200, 120}, Edge::Start, Edge::Start},
+           {"client area ending just past the screen's centre",
+            {0, 0, centre.x() + 100, centre.y() + 100}, Edge::End, Edge::End},
+           {"client area beginning right of and below the centre",
+            {centre.x() + 20, centre.y() + 20, 380, 300}, Edge::Start, Edge::Start}}) {
+    SCOPED_TRACE(c.name);
+    main().showNormal();
+    main().setGeometry(c.frame.translated(screen.topLeft()));
+    QApplication::processEvents();
+    item("WinCLOSE")->trigger();
+    item("WinOPEN")->trigger();
+    item("WinSCRPNT")->trigger();
+    voxa::TFormSCRPNT* window = main().FormSCRPNT;
+    ASSERT_TRUE(window);
+    const QSize client = window->parentWidget()->size();
+    const QRect placed = window->geometry();
+    auto expectEdge = [](Edge edge, int at, int size, int room, const char* axis) {
+      if (edge == Edge::Start) {
+        EXPECT_EQ(at, 0) << axis;
+      } else {
+        ASSERT_LE(size, room) << axis << ": the window fits";
+        EXPECT_EQ(at + size, room) << axis;
+      }
+    };
+    expectEdge(c.h, placed.x(), placed.width(), client.width(), "left");
+    expectEdge(c.v, placed.y(), placed.height(), client.height(), "top");
+    if (placed.width() > client.width()) {
+      EXPECT_EQ(c.h, Edge::Start) << "the window is wider than the client area";
+    }
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "voxa/windows/blueprint_render.h"
 
@@ -198,6 +200,43 @@ TEST_F(BluePrintRenderTest, GunOutlinesAreDottedWithoutTheWireframe) {
   render(BPView::Front);
   EXPECT_GT(redAroundOrigin(), dotted);
   EXPECT_GT(dotted, 0);
+}
+
+TEST_F(BluePrintRenderTest, DottedAndSolidGunOutlinesCoverTheSameRectangle) {
+  // A gun at (238, 150): its ellipse fills the bounding rectangle (235, 147)
+  // to (241, 153), right and bottom exclusive, whichever the pen.
+  stations = {voxa::RECGUNSTATION{}};
+  guns = {{voxa::TGunRec{}}};
+  const QRgb kRed = qRgb(255, 0, 0);
+  struct Case {
+    bool wireframe;
+    int red;  // outline pixels in the pen's colour
+  };
+  std::set<std::pair<int, int>> solidOutline, firstCovered;
+  for (const Case& c : std::vector<Case>{{true, 16}, {false, 8}}) {
+    SCOPED_TRACE(c.wireframe ? "solid" : "dotted");
+    scene.showPoly = c.wireframe;
+    render(BPView::Front);
+    std::set<std::pair<int, int>> covered, red;
+    QRect bounds;
+    for (int y = 140; y <= 160; ++y)
+      for (int x = 228; x <= 248; ++x) {
+        if (at(x, y) == kRed) red.insert({x, y});
+        if (at(x, y) != kRed && at(x, y) != kFuchsia) continue;
+        covered.insert({x, y});
+        bounds |= QRect(x, y, 1, 1);
+      }
+    EXPECT_EQ(bounds, QRect(235, 147, 6, 6));
+    EXPECT_EQ(static_cast<int>(red.size()), c.red);
+    if (c.wireframe) {
+      solidOutline = red;
+      firstCovered = covered;
+      continue;
+    }
+    EXPECT_EQ(covered, firstCovered) << "the same pixels, the dots' gaps in the fill colour";
+    EXPECT_TRUE(std::includes(solidOutline.begin(), solidOutline.end(), red.begin(), red.end()))
+        << "the dots lie on the solid outline";
+  }
 }
 
 TEST_F(BluePrintRenderTest, ScrapePointsInInches) {

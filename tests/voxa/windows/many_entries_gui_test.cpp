@@ -88,17 +88,23 @@ TEST(ManyEntries, BluePrintDrawsWhatAPainterDrawsForEach) {
       QPainter painter(&expected);
       painter.setBrush(Qt::NoBrush);
       auto frame = [&](const Frame& f, QRgb colour) {
-        painter.setPen(voxa::BPOutlinePen(QColor(colour), false));
+        painter.setPen(voxa::BPOutlinePen(QColor(colour)));
         painter.drawRect(f.l, f.t, f.r - f.l - 1, f.b - f.t - 1);
       };
       for (size_t i = 0; i < frames.size(); ++i)
         if (static_cast<int>(i) != scene.currentBox) frame(frames[i], qRgb(255, 255, 0));
       frame(frames[static_cast<size_t>(scene.currentBox)], qRgb(255, 20, 147));
-      painter.setPen(voxa::BPOutlinePen(QColor(255, 0, 0), !wireframe));
+      painter.setPen(voxa::BPOutlinePen(QColor(255, 0, 0)));
       painter.setBrush(QColor(255, 0, 255));
-      for (const QPoint& m : marks)
-        if (QRect(0, 0, width, height).adjusted(-radius, -radius, radius, radius).contains(m))
-          painter.drawEllipse(QRect(m.x() - radius, m.y() - radius, 2 * radius - 1, 2 * radius - 1));
+      for (const QPoint& m : marks) {
+        if (!QRect(0, 0, width, height).adjusted(-radius, -radius, radius, radius).contains(m)) continue;
+        const QRect bounds(m.x() - radius, m.y() - radius, 2 * radius, 2 * radius);
+        if (wireframe)
+          painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+        else  // the dots are the view's own, each ellipse drawn where it stands
+          painter.drawImage(bounds.topLeft(), voxa::BPEllipseImage(bounds.size(), QColor(255, 0, 0),
+                                                                   QColor(255, 0, 255), true));
+      }
     }
     voxa::BluePrintRenderer renderer;
     renderer.render(state, voxa::BPView::Front, scene);
