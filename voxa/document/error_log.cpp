@@ -244,8 +244,9 @@ void ResetErrorLog() {
   dropPending(r);
   const fs::path log = logPath();
   // Whatever stands under the log's name goes first: the new log is created
-  // afresh, never written through what was there. What cannot go (a folder
-  // in its place, a folder that is not writable) leaves no new log.
+  // afresh, never written through what was there. When that cannot go (a
+  // folder in its place, a program folder that is not writable), no new log
+  // can be started.
   if (::unlink(log.c_str()) != 0 && errno != ENOENT)
     throw platform::FileError("Cannot create file \"" + log.string() + "\". " + systemMessage(errno));
   createWith(log, std::string(kBanner) + "\r\n");

@@ -32,8 +32,8 @@ bool ReadScrapePoints(const std::string& profilePath) {
   const fs::path folder = profile.has_parent_path() ? profile.parent_path() : fs::path(".");
   const auto air = platform::resolveCaseInsensitive(folder, profile.stem().string() + ".AIR");
   if (!air || !platform::fileExists(*air)) return false;
-  // A file that exists but cannot be read is no file without points: the
-  // user is told which one and why, and the profile's load ends here.
+  // A file that exists but cannot be read is not taken for one without
+  // points: the error names it and why, and the profile's load ends here.
   std::string error;
   const auto bytes = platform::readFileBytes(*air, &error);
   if (!bytes) throw platform::FileError(error);
