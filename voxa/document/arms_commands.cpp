@@ -7,10 +7,12 @@
 
 namespace voxa {
 
-std::string CleanArmText(std::string_view text) {
+namespace {
+
+// Every line break (CR LF, LF or CR) as one blank: an entry is one line.
+std::string blanksForLineBreaks(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + 1);
-  if (!text.empty() && (text.front() == '[' || text.front() == ';')) out.push_back(' ');
+  out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
@@ -22,6 +24,15 @@ std::string CleanArmText(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string CleanArmTitle(std::string_view text) {
+  const bool guarded = !text.empty() && (text.front() == '[' || text.front() == ';');
+  return (guarded ? " " : "") + blanksForLineBreaks(text);
+}
+
+std::string CleanArmRemark(std::string_view text) { return blanksForLineBreaks(text); }
 
 bool ApplyArm(int arm, int station) {
   if (!NamesEntry(arm, DataARMS.size()) || !NamesEntry(station, DataGUNSTATIONS.size()))

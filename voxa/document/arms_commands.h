@@ -9,12 +9,15 @@
 
 namespace voxa {
 
-// A typed title or remark as the template keeps it. Line breaks become
-// blanks, and a text beginning with "[" or ";" gets a blank in front: the
-// reader ends the template at a line beginning with "[" and skips lines
-// beginning with ";", so such a title would lose its entry (and with "[" all
-// after it) at the next start.
-std::string CleanArmText(std::string_view text);
+// A typed title as the template keeps it. Line breaks become blanks, and a
+// title beginning with "[" or ";" gets a blank in front: the title starts its
+// line in ARMS.DAT, and the reader ends the template at a line beginning with
+// "[" and skips lines beginning with ";", so such a title would lose its
+// entry (and with "[" all after it) at the next start.
+std::string CleanArmTitle(std::string_view text);
+// A typed remark as the template keeps it: line breaks become blanks, the
+// rest as typed. The remark ends its line, so no first character can harm it.
+std::string CleanArmRemark(std::string_view text);
 
 // Copies the weapon values of DataARMS[arm] (trigger, spec, interval, speed,
 // tracking, flash, range, sound, tracer, dice, weight) into

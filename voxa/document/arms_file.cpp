@@ -172,6 +172,9 @@ void WriteArms() {
   if (!ArmsProblem.empty()) return;
   const fs::path path = armsPath();
   ReplaceWithBackup(path, path.parent_path() / "ARMS.OLD", FormatArmsText(), BackupRule::BestEffort);
+  // Written: a later closing writes again only for a change made since, so
+  // that ARMS.OLD stays the template from before the change.
+  ArmsChanged = false;
 }
 
 RECARM ArmFromStation(const RECGUNSTATION& s, std::string title, std::string remark) {

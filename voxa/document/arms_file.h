@@ -25,7 +25,8 @@ struct RECARM {
 };
 
 extern std::vector<RECARM> DataARMS;
-// Set by every change of the template (Add, Del, Up, Down, Modify with OK).
+// Set by every change of the template (Add, Del, Up, Down, Modify with OK);
+// cleared when the template is read or written.
 extern bool ArmsChanged;
 // Set by the title dialog's and the save dialog's OK; callers clear it first.
 extern bool DialogOK;
@@ -35,8 +36,9 @@ extern bool DialogOK;
 // skipped; start-up goes on. A file that exists but cannot be read sets
 // ArmsProblem.
 void ReadArms();
-// Writes DataARMS to ARMS.DAT, the previous file becoming ARMS.OLD. Raises
-// platform::FileError when it cannot be written (nothing is changed then).
+// Writes DataARMS to ARMS.DAT, the previous file becoming ARMS.OLD, and
+// clears ArmsChanged. Raises platform::FileError when it cannot be written
+// (nothing is changed then, ArmsChanged included).
 // Does nothing after ArmsProblem was set: the template is then kept in
 // memory only, and ARMS.DAT and ARMS.OLD stay as they are.
 void WriteArms();

@@ -32,9 +32,6 @@ const char* const kBanner = "===== [VOXA] Version 1.10  ## Error Log ## =====";
 // A run writes its lines once they fill this much, and when it ends.
 constexpr size_t kRunBufferBytes = 64 * 1024;
 
-// False when the log could not be started: the program then runs without one.
-bool logUsable = true;
-
 fs::path logPath() { return platform::programFolder() / kLogName; }
 fs::path tempPath() { return platform::programFolder() / kTempName; }
 
@@ -246,17 +243,17 @@ void ResetErrorLog() {
   closeQuietly(r);
   dropPending(r);
   const fs::path log = logPath();
-  ::unlink(log.c_str());
-  try {
-    createWith(log, std::string(kBanner) + "\r\n");
-    logUsable = true;
-  } catch (const platform::FileError&) {
-    logUsable = false;
-  }
+  // Whatever stands under the log's name goes first: the new log is created
+  // afresh, never written through what was there. When that cannot go (a
+  // folder in its place, a program folder that is not writable), no new log
+  // can be started.
+  if (::unlink(log.c_str()) != 0 && errno != ENOENT)
+    throw platform::FileError("Cannot create file \"" + log.string() + "\". " + systemMessage(errno));
+  createWith(log, std::string(kBanner) + "\r\n");
 }
 
 void WriteErrorLog(const std::string& message) {
-  if (!ErrorLogOn || !logUsable) return;
+  if (!ErrorLogOn) return;
   RunState& r = runState();
   const std::time_t now = std::time(nullptr);
   if (r.depth == 0 || now != r.stampTime) {

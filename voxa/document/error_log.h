@@ -8,14 +8,19 @@ namespace voxa {
 
 extern bool ErrorLogOn;
 
-// Deletes the previous run's log and writes the banner line. A log that cannot
-// be written (read-only program folder) leaves the program without a log.
+// Deletes the previous run's log and writes the banner line. Raises
+// platform::FileError, naming the log, when it cannot be started (a folder in
+// its place, a program folder that is not writable); later lines still go
+// the way WriteErrorLog gives.
 void ResetErrorLog();
 
 // Appends "[" + date + " " + time + "] " + message when ErrorLogOn is set.
 // Outside an ErrorLogRun the line is written at once (the log is opened,
-// appended to and closed); inside one it joins the run's buffer. Raises
-// platform::FileError when the log cannot be written.
+// appended to and closed); inside one it joins the run's buffer. A log that
+// cannot be appended to in place (read-only, or a folder in its place) is
+// rewritten through Temp_Log.tmp; when that cannot take the log's place, the
+// lines stay in Temp_Log.tmp. Raises platform::FileError when the lines
+// cannot be written at all.
 void WriteErrorLog(const std::string& message);
 
 // A run of log lines (a model walk): while one lives, the log stays open and

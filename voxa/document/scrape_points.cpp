@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/wine_paths.h"
 #include "voxa/document/byte_cursor.h"
@@ -31,10 +32,12 @@ bool ReadScrapePoints(const std::string& profilePath) {
   const fs::path folder = profile.has_parent_path() ? profile.parent_path() : fs::path(".");
   const auto air = platform::resolveCaseInsensitive(folder, profile.stem().string() + ".AIR");
   if (!air || !platform::fileExists(*air)) return false;
-  // A file that exists but cannot be read just has no scrape points: the
-  // profile's load goes on to its model.
-  const auto bytes = platform::readFileBytes(*air);
-  return bytes && ScanScrapePoints(*bytes);
+  // A file that exists but cannot be read is not taken for one without
+  // points: the error names it and why, and the profile's load ends here.
+  std::string error;
+  const auto bytes = platform::readFileBytes(*air, &error);
+  if (!bytes) throw platform::FileError(error);
+  return ScanScrapePoints(*bytes);
 }
 
 bool ScanScrapePoints(std::string_view bytes) {

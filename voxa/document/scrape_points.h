@@ -22,8 +22,9 @@ void ResetScrapePoints();
 // reads its 0x1005 record. True when scrape points were found: "Scrape
 // Points" enabled and checked, the Window item visible, the Blue Print
 // switched to its side view. False (values left as they were) when there is
-// no file, it cannot be read, the end marker 0x9999 comes first, or the
-// record is damaged.
+// no such file (a folder in its place is none), the end marker 0x9999 comes
+// first, or the record is damaged. Raises platform::FileError, naming the
+// file, when it exists but cannot be read.
 bool ReadScrapePoints(const std::string& profilePath);
 
 // The scan over a flight-model file's bytes, as ReadScrapePoints does it.

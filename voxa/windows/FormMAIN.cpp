@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/busy_cursor.h"
 #include "platform/codepage.h"
@@ -135,14 +136,27 @@ TFormMAIN::TFormMAIN() {
   OpenDialog1.InitialDir = GetAircraftDir().string();
   SaveDialog1.InitialDir = GetAircraftDir().string();
   ResetDocumentState();  // DPChanged, clipboards, 121 box numbers
-  ResetErrorLog();
+  // A log that cannot be started or written is named once here, and only
+  // when one was asked for (a log switched off never gets a line). The
+  // program goes on; each later line still tries, and a failure then ends
+  // the operation that logs, as any failing write does.
+  std::optional<platform::FileError> logProblem;
+  auto logging = [&logProblem](auto&& write) {
+    try {
+      write();
+    } catch (const platform::FileError& error) {
+      if (!logProblem) logProblem = error;
+    }
+  };
+  logging([] { ResetErrorLog(); });
+  const std::string* const problems[] = {&SettingsProblem, &ArmsProblem};
+  for (const std::string* problem : problems)
+    if (!problem->empty()) logging([problem] { WriteErrorLog(*problem); });
+  if (logProblem && ErrorLogOn) platform::showErrorBox(*logProblem);
   // A program file that exists but could not be read is named once; it is
   // left as it is for the rest of the run.
-  for (const std::string* problem : {&SettingsProblem, &ArmsProblem}) {
-    if (problem->empty()) continue;
-    WriteErrorLog(*problem);
-    platform::showErrorBox(platform::FileError(*problem));
-  }
+  for (const std::string* problem : problems)
+    if (!problem->empty()) platform::showErrorBox(platform::FileError(*problem));
   ApplyMainLayout();
 }
 

@@ -47,8 +47,8 @@ bool TFormNewARM::event(QEvent* event) {
 }
 
 void TFormNewARM::ButtonOKClick() {
-  EditNAME->setCodeText(CleanArmText(EditNAME->codeText()));
-  EditREM->setCodeText(CleanArmText(EditREM->codeText()));
+  EditNAME->setCodeText(CleanArmTitle(EditNAME->codeText()));
+  EditREM->setCodeText(CleanArmRemark(EditREM->codeText()));
   DialogOK = true;
   accept();
 }

@@ -39,23 +39,30 @@ class ArmsCommands : public ::testing::Test {
   }
 };
 
+// A title starts its line in the template file, so one beginning with "[" or
+// ";" gets a blank in front; a remark never starts a line and is kept as
+// typed. Line breaks become blanks in both.
 TEST_F(ArmsCommands, CleanedTextsSurviveTheTemplateFile) {
   struct Case {
     const char* typed;
-    const char* kept;
+    const char* title;
+    const char* remark;
   } cases[] = {
-      {"20mm, twin", "20mm, twin"},
-      {"[MG] 20mm", " [MG] 20mm"},
-      {"; note", " ; note"},
-      {"two\r\nlines\nand\rthree", "two lines and three"},
-      {"^! stays a comma", "^! stays a comma"},
-      {"", ""},
+      {"20mm, twin", "20mm, twin", "20mm, twin"},
+      {"[MG] 20mm", " [MG] 20mm", "[MG] 20mm"},
+      {"; note", " ; note", "; note"},
+      {"[", " [", "["},
+      {"two\r\nlines\nand\rthree", "two lines and three", "two lines and three"},
+      {"[two\nlines", " [two lines", "[two lines"},
+      {"^! stays a comma", "^! stays a comma", "^! stays a comma"},
+      {"", "", ""},
   };
   RECGUNSTATION s = station(3, 1, 0, 2, "1d1*8");
   DataGUNSTATIONS = {s};
   for (const Case& c : cases) {
-    ASSERT_TRUE(AddArm(0, CleanArmText(c.typed), CleanArmText(c.typed)));
-    EXPECT_EQ(DataARMS.back().Title, c.kept) << c.typed;
+    ASSERT_TRUE(AddArm(0, CleanArmTitle(c.typed), CleanArmRemark(c.typed)));
+    EXPECT_EQ(DataARMS.back().Title, c.title) << c.typed;
+    EXPECT_EQ(DataARMS.back().Remark, c.remark) << c.typed;
   }
   const auto written = DataARMS;
   const std::string file =
@@ -63,12 +70,16 @@ TEST_F(ArmsCommands, CleanedTextsSurviveTheTemplateFile) {
   DataARMS.clear();
   ParseArmsText(file);
   ASSERT_EQ(DataARMS.size(), written.size()) << "every entry read back, none after [END]";
+  // "^!" is the file's comma, as typed or not.
+  auto commas = [](std::string text) {
+    for (size_t at = text.find("^!"); at != std::string::npos; at = text.find("^!", at))
+      text.replace(at, 2, ",");
+    return text;
+  };
   for (size_t i = 0; i < written.size(); ++i) {
     SCOPED_TRACE(cases[i].typed);
-    // "^!" is the file's comma, as typed or not.
-    const std::string kept = i == 4 ? ", stays a comma" : written[i].Title;
-    EXPECT_EQ(DataARMS[i].Title, kept);
-    EXPECT_EQ(DataARMS[i].Remark, kept);
+    EXPECT_EQ(DataARMS[i].Title, commas(written[i].Title));
+    EXPECT_EQ(DataARMS[i].Remark, commas(written[i].Remark));
   }
 }
 

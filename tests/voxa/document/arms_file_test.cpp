@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "tests/support/test_support.h"
@@ -139,6 +140,45 @@ TEST_F(ArmsFile, FailedWriteKeepsTheFile) {
   DataARMS = {sampleArm("A", "1d1", "")};
   EXPECT_THROW(WriteArms(), platform::FileError);
   EXPECT_EQ(readFile(folder / "ARMS.DAT"), "previous");
+}
+
+// A change is written once: a second closing must not make ARMS.OLD a copy of
+// the new file. One that could not be written stays pending.
+TEST_F(ArmsFile, OnlyAWrittenTemplateIsNoLongerPending) {
+  DataARMS = {sampleArm("A", "1d1", "")};
+  auto prepare = [this] {
+    writeFile(folder / "ARMS.DAT", "previous");
+    writeFile(folder / "ARMS.OLD", "older");
+    ArmsChanged = true;
+  };
+  bool raised = false;
+  auto attempt = [&raised] {
+    raised = false;
+    try {
+      WriteArms();
+    } catch (const platform::FileError&) {
+      raised = true;
+    }
+  };
+  int failed = 0;
+  testing_support::walkFileStepFailures(prepare, attempt, [&](int step, const char* kind) {
+    SCOPED_TRACE(testing::Message() << "step " << step << " (" << kind << ") fails");
+    // A backup step that fails is passed over: the new file is still written.
+    EXPECT_EQ(ArmsChanged, raised);
+    if (raised) {
+      ++failed;
+      EXPECT_EQ(readFile(folder / "ARMS.DAT"), "previous");
+      EXPECT_EQ(readFile(folder / "ARMS.OLD"), "older");
+    } else {
+      EXPECT_EQ(readFile(folder / "ARMS.DAT"), FormatArmsText());
+    }
+  });
+  EXPECT_GT(failed, 0);
+  prepare();
+  attempt();
+  EXPECT_FALSE(raised);
+  EXPECT_FALSE(ArmsChanged);
+  EXPECT_EQ(readFile(folder / "ARMS.OLD"), "previous");
 }
 
 }  // namespace

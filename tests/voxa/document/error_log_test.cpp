@@ -172,16 +172,54 @@ TEST_F(ErrorLog, LinksAreNeverFollowed) {
   expectLogLine(got.back(), "three");
 }
 
-TEST_F(ErrorLog, UnwritableFolderAtStartLeavesTheProgramWithoutALog) {
-  writeFile(log(), "previous run\r\n");
-  // No new file fits in the program folder while the program starts.
-  failOpens(ENOSPC, [](const fs::path&, int flags) { return (flags & O_CREAT) != 0; });
-  EXPECT_NO_THROW(voxa::ResetErrorLog());
-  // Even once files could be written there, this run keeps without a log.
-  platform::setOpenFailureRule(nullptr);
-  EXPECT_NO_THROW(voxa::WriteErrorLog("nowhere to go"));
-  EXPECT_FALSE(fs::exists(log()));
-  EXPECT_FALSE(fs::exists(temp()));
+// A log that cannot be started is the platform's file error, naming the log;
+// each later line still goes where a line goes: raised when it cannot be
+// written, left in the temporary file when the rename fails.
+TEST_F(ErrorLog, ALogThatCannotBeStartedIsAnErrorAndLaterLinesAreNotDropped) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    const char* reason;
+    bool laterLinesRaise;  // else they wait in the temporary file
+  };
+  const std::vector<Case> cases = {
+      {"a folder in the log's place", [this] { fs::create_directories(log() / "inside"); },
+       "Is a directory", false},
+      {"no new file in the program folder",
+       [this] {
+         writeFile(log(), "previous run\r\n");
+         failOpens(EACCES, [](const fs::path&, int flags) { return (flags & O_CREAT) != 0; });
+       },
+       "Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    try {
+      voxa::ResetErrorLog();
+      ADD_FAILURE() << "no error";
+    } catch (const platform::FileError& error) {
+      const std::string text = error.what();
+      EXPECT_NE(text.find("\"" + log().string() + "\""), std::string::npos) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
+    for (const char* message : {"one", "two"}) {
+      SCOPED_TRACE(message);
+      if (c.laterLinesRaise) {
+        EXPECT_THROW(voxa::WriteErrorLog(message), platform::FileError);
+        EXPECT_FALSE(fs::exists(temp()));
+      } else {
+        EXPECT_NO_THROW(voxa::WriteErrorLog(message));
+        // Each line's copy starts from the log, which cannot be read.
+        const std::string text = readFile(temp());
+        ASSERT_GT(text.size(), 2u);
+        expectLogLine(text.substr(0, text.size() - 2), message);
+      }
+    }
+    platform::setOpenFailureRule(nullptr);
+    fs::remove_all(log());
+    fs::remove(temp());
+  }
 }
 
 TEST_F(ErrorLog, AWriteThatFailsAfterStartRaises) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "samples/generator/model_builder.h"
 #include "tests/support/test_support.h"
 
@@ -79,12 +83,45 @@ TEST(ScrapePoints, TheFlightModelFileIsFoundWithoutRegardToCase) {
   EXPECT_FALSE(voxa::ReadScrapePoints((folder / "Other.dp").string()));
 }
 
-TEST(ScrapePoints, AFileThatCannotBeReadMeansNoPoints) {
-  testing_support::TempFolder folder;
-  std::filesystem::create_directories(folder / "plane.AIR");  // a folder, not a file
-  voxa::ResetScrapePoints();
-  EXPECT_FALSE(voxa::ReadScrapePoints((folder / "plane.dp").string()));
-  EXPECT_EQ(voxa::ScrapeSection, 0);
+// No flight-model file (nor a folder in its place) means no scrape points; one
+// that exists but cannot be read is the platform's file error, naming it.
+TEST(ScrapePoints, AFileThatCannotBeReadIsAFileError) {
+  using Make = testing_support::ProgramFileCase::Make;
+  struct Case {
+    const char* name;
+    Make make;
+    int openError;
+    const char* reason;  // nullptr: no error, no points
+  };
+  const Case cases[] = {
+      {"missing", Make::Missing, 0, nullptr},
+      {"a folder in its place", Make::Folder, 0, nullptr},
+      {"no permission", Make::File, EACCES, "Permission denied"},
+      {"I/O error", Make::File, EIO, "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempFolder folder;
+    const auto air = folder / "plane.AIR";
+    if (c.make == Make::File) writeFile(air, record(0x1005, values(kValues)));
+    if (c.make == Make::Folder) std::filesystem::create_directories(air);
+    voxa::ResetScrapePoints();
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (c.openError) unreadable.emplace(air, c.openError);
+    if (c.reason) {
+      try {
+        voxa::ReadScrapePoints((folder / "plane.dp").string());
+        ADD_FAILURE() << "no error";
+      } catch (const platform::FileError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text, "Cannot open file \"" + air.string() + "\". " + c.reason + ".");
+      }
+    } else {
+      EXPECT_FALSE(voxa::ReadScrapePoints((folder / "plane.dp").string()));
+    }
+    EXPECT_EQ(voxa::ScrapeSection, 0);
+    EXPECT_EQ(voxa::ScrapeData[0], 0.0);
+  }
 }
 
 TEST(ScrapePoints, ResetForgetsThePoints) {

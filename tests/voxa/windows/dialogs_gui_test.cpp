@@ -256,6 +256,45 @@ TEST_F(Dialogs, DelAndModifyByRightClick) {
   EXPECT_EQ(DataARMS[0].Remark, "new remark f\xfcr") << "typed text is kept as code-page bytes";
 }
 
+// The remark is stored as typed, for Add and Modify alike: it never starts a
+// line of the template file, so a leading "[" or ";" needs no blank in front
+// of it. The title keeps its guard.
+TEST_F(Dialogs, RemarksAreStoredAsTyped) {
+  writeFile(folder / "ARMS.DAT",
+            "[ARMS]\r\n"
+            "Pod,1,3,2,0.2,600,1,1,500,2,10,3d6,0,0,0,0,0,0,0,0,0,0,4,[bracket\r\n"
+            "[END]\r\n");
+  startOnProfile();
+  dialogs.then<TFormARM>("FormARM", [](TFormARM& arm) {
+    arm.ListBox1->setCurrentRow(0);
+    rightClick(arm.ListBox1, 0);
+    EXPECT_EQ(arm.LabelREM->text(), "[bracket");
+    arm.ButtonAdd->click();
+  });
+  dialogs.then<TFormNewARM>("FormNewARM", [](TFormNewARM& title) {
+    EXPECT_EQ(title.EditREM->text(), "[bracket");
+    title.ButtonOK->click();  // touching nothing
+  });
+  dialogs.then<TFormNewARM>("FormNewARM", [](TFormNewARM& title) {
+    title.EditNAME->setText("[MG]");
+    title.EditREM->setText("; left,\nright");
+    title.ButtonOK->click();
+  });
+  item("EditArm")->trigger();
+  ASSERT_EQ(DataARMS.size(), 2u);
+  EXPECT_EQ(DataARMS[0].Title, "Pod");
+  EXPECT_EQ(DataARMS[0].Remark, "[bracket");
+  EXPECT_EQ(DataARMS[1].Title, " [MG]");
+  EXPECT_EQ(DataARMS[1].Remark, "; left, right");
+  closeProgram();
+  const std::string written = readFile(folder / "ARMS.DAT");
+  EXPECT_NE(written.find(",4,[bracket\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find(",; left^! right\r\n"), std::string::npos) << written;
+  const auto stored = DataARMS;
+  restartTemplate();
+  EXPECT_EQ(DataARMS, stored);
+}
+
 TEST_F(Dialogs, TitleDialogLeftWithoutOkChangesNothing) {
   writeFile(folder / "ARMS.OLD", "an older template");
   startOnProfile();

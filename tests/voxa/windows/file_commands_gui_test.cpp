@@ -21,6 +21,7 @@
 #include "voxa/document/dp_file.h"
 #include "voxa/document/error_log.h"
 #include "voxa/document/file_history.h"
+#include "voxa/document/scrape_points.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
@@ -256,6 +257,56 @@ TEST_F(FileCommands, CommandLineOpensAnExistingProfileOnly) {
   start({(folder / "missing.dp").string()});
   EXPECT_EQ(main().windowTitle(), "Voxa");
   EXPECT_TRUE(voxa::DataBOXES.empty());
+}
+
+// A flight-model file beside the profile that exists but cannot be read is
+// named once, by the platform's file error; the profile stays open with its
+// tables read and the scrape items off.
+TEST_F(FileCommands, AnUnreadableFlightModelFileIsNamedOnce) {
+  std::string scrape;
+  modelgen::putU32(scrape, 0x1005);
+  modelgen::putU32(scrape, 48);
+  for (int k = 0; k < 12; ++k) modelgen::putU32(scrape, static_cast<uint32_t>(k * 10));
+  const std::string good = (folder / "aircraft" / "Good.dp").string();
+  writeFile(good, kSampleProfile);
+  writeFile(folder / "aircraft" / "Good.AIR", scrape);
+  const auto air = folder / "aircraft" / "Test.AIR";
+  writeFile(air, scrape);
+  const struct {
+    const char* name;
+    bool commandLine;
+  } ways[] = {{"command line", true}, {"File, Open after a profile with scrape points", false}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const std::string path = profile();
+    std::optional<testing_support::UnreadableFile> unreadable;
+    if (way.commandLine) {
+      unreadable.emplace(air, EACCES);
+      start({path});
+    } else {
+      start();
+      chooseFile(good);
+      item("MenOpen")->trigger();
+      ASSERT_TRUE(item("ShowSCRAPE")->isChecked());
+      messages.clear();  // "MDL read error": no model beside it
+      unreadable.emplace(air, EACCES);
+      chooseFile(path);
+      item("MenOpen")->trigger();
+    }
+    ASSERT_EQ(messages.shown().size(), 1u) << testing::PrintToString(messages.texts());
+    testing_support::expectFileErrorBox(messages.shown()[0], air, "Permission denied");
+    EXPECT_EQ(voxa::DataBOXES.size(), 2u);
+    EXPECT_EQ(voxa::DataBOXES[1].Name, "Tail");
+    EXPECT_EQ(main().windowTitle().toStdString(), "Voxa   [" + path + "]");
+    EXPECT_FALSE(item("ShowSCRAPE")->isEnabled());
+    EXPECT_FALSE(item("ShowSCRAPE")->isChecked());
+    EXPECT_FALSE(item("WinSCRPNT")->isVisible());
+    EXPECT_EQ(voxa::ScrapeSection, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    unreadable.reset();
+    voxa::DestroyVoxaWindows();
+    messages.clear();
+  }
 }
 
 TEST_F(FileCommands, CommandLinePathEntersTheHistoryAbsolute) {
@@ -555,6 +606,72 @@ TEST_F(FileCommands, ClosingWritesTheWeaponsTemplateWhenItChanged) {
   EXPECT_TRUE(std::filesystem::exists(folder / "ARMS.DAT"));
   EXPECT_TRUE(std::filesystem::exists(folder / "VOXA.INI"));
   voxa::ArmsChanged = false;
+}
+
+// A closing that stays open (the save dialog cancelled) has written the
+// template: the next closing writes it again only for a change made since, so
+// ARMS.OLD keeps the template as it was before the run. A write that failed
+// leaves the change to the next closing.
+TEST_F(FileCommands, TheWeaponsTemplateIsWrittenOncePerChange) {
+  const std::string before = "; before the run\r\n[ARMS]\r\n[END]\r\n";
+  const auto arms = folder / "ARMS.DAT", old = folder / "ARMS.OLD";
+  auto entry = [](const char* title) {
+    return voxa::ArmFromStation(voxa::NewGunStationRecord(), title, "");
+  };
+  auto templateWith = [&](std::vector<voxa::RECARM> entries) {
+    const auto kept = voxa::DataARMS;
+    voxa::DataARMS = std::move(entries);
+    std::string text = voxa::FormatArmsText();
+    voxa::DataARMS = kept;
+    return text;
+  };
+  const struct {
+    const char* name;
+    bool firstWriteFails;
+    bool changedBetween;  // another Add between the two closings
+    std::string datAfterFirst, oldAfterFirst, datAtEnd, oldAtEnd;
+  } cases[] = {
+      {"unchanged since", false, false, templateWith({entry("MG")}), before,
+       templateWith({entry("MG")}), before},
+      {"changed since", false, true, templateWith({entry("MG")}), before,
+       templateWith({entry("MG"), entry("Cannon")}), templateWith({entry("MG")})},
+      {"first write failed", true, false, before, "older", templateWith({entry("MG")}), before},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(arms, before);
+    writeFile(old, "older");
+    start();
+    messages.clear();
+    voxa::DataARMS.push_back(entry("MG"));
+    voxa::ArmsChanged = true;
+    voxa::DPChanged = true;
+    if (c.firstWriteFails) {
+      platform::setOpenFailureRule([](const std::filesystem::path& path, int flags) {
+        return (flags & O_CREAT) && path.filename().string().find("ARMS.DAT") != std::string::npos ? EACCES : 0;
+      });
+      messages.answer(platform::MsgOk);  // the error box
+    }
+    messages.answer(platform::MsgOk);  // "Save DP file ?"
+    chooseFile(std::nullopt);           // the save dialog cancelled
+    EXPECT_FALSE(main().close());
+    platform::setOpenFailureRule(nullptr);
+    EXPECT_EQ(readFile(arms), c.datAfterFirst);
+    EXPECT_EQ(readFile(old), c.oldAfterFirst);
+    EXPECT_EQ(messages.shown().size(), c.firstWriteFails ? 2u : 1u);
+    if (c.changedBetween) {
+      voxa::DataARMS.push_back(entry("Cannon"));
+      voxa::ArmsChanged = true;
+    }
+    messages.answer(platform::MsgCancel);  // "Save DP file ?"
+    EXPECT_TRUE(main().close());
+    EXPECT_EQ(readFile(arms), c.datAtEnd);
+    EXPECT_EQ(readFile(old), c.oldAtEnd);
+    voxa::DestroyVoxaWindows();
+    voxa::DataARMS.clear();
+    voxa::ArmsChanged = false;
+    voxa::DPChanged = false;
+  }
 }
 
 TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {

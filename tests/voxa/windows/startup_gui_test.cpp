@@ -5,11 +5,16 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <map>
+#include <fcntl.h>
+#include <cerrno>
+#include <filesystem>
 #include <QEnterEvent>
 
 #include "platform/controls/mdi_child.h"
+#include "platform/file_io.h"
 #include "tests/voxa/windows/frame_fixture.h"
 #include "voxa/document/document.h"
+#include "voxa/document/error_log.h"
 #include "voxa/document/settings_file.h"
 #include "voxa/windows/FormBOX.h"
 #include "voxa/windows/FormBOXNO.h"
@@ -394,6 +399,62 @@ TEST_F(FrameTest, SettingsThatCannotBeReadAreNamedOnceAndKeptAsTheyAre) {
         EXPECT_NE(testing_support::readFile(ini).find("[WIN BOX]"), std::string::npos);
       }
     }
+  }
+}
+
+// A log asked for that cannot be started is named once at start-up, and the
+// program goes on; later lines are not dropped. A log not asked for that cannot
+// be started says nothing: no line will ever go to it.
+TEST_F(FrameTest, ALogThatCannotBeStartedIsNamedOnceAtStartUp) {
+  const std::filesystem::path log = folder / "Voxa_Err.log", temp = folder / "Temp_Log.tmp";
+  const std::string model = (folder / "Plane.MDL").string();
+  testing_support::writeFile(model, "not a module");
+  const struct {
+    const char* name;
+    bool logOn;
+    bool folderInPlace;  // else no new file can be made in the program folder
+    const char* reason;  // in the box at start-up; nullptr: no box
+  } cases[] = {
+      {"a folder in the log's place", true, true, "Is a directory"},
+      {"no new file in the program folder", true, false, "Permission denied"},
+      {"the log off", false, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeSettings(c.logOn ? "[WIRE FRAME]\r\nERROR_LOG=YES\r\n[END]\r\n" : "[END]\r\n");
+    if (c.folderInPlace) std::filesystem::create_directories(log);
+    if (!c.folderInPlace)
+      platform::setOpenFailureRule([](const std::filesystem::path&, int flags) {
+        return (flags & O_CREAT) ? EACCES : 0;
+      });
+    messages.clear();
+    start();
+    if (c.reason) {
+      ASSERT_EQ(messages.shown().size(), 1u) << testing::PrintToString(messages.texts());
+      testing_support::expectFileErrorBox(messages.shown()[0], log, c.reason);
+    } else {
+      EXPECT_TRUE(messages.shown().empty()) << testing::PrintToString(messages.texts());
+    }
+    EXPECT_TRUE(main().isVisible());
+    // A model's problem line afterwards.
+    messages.clear();
+    chooseFile(model);
+    item("MenOpen")->trigger();
+    if (!c.logOn) {
+      EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error"}));
+    } else if (c.folderInPlace) {
+      EXPECT_EQ(messages.texts(), (std::vector<std::string>{"MDL read error"}));
+      EXPECT_NE(testing_support::readFile(temp).find("] (Plane.MDL) "), std::string::npos);
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u) << testing::PrintToString(messages.texts());
+      testing_support::expectFileErrorBox(messages.shown()[0], log, "Permission denied");
+    }
+    platform::setOpenFailureRule(nullptr);
+    EXPECT_TRUE(main().close());
+    voxa::DestroyVoxaWindows();
+    std::filesystem::remove_all(log);
+    std::filesystem::remove(temp);
+    voxa::ErrorLogOn = false;
   }
 }
 
