@@ -758,7 +758,7 @@ bool TForm1::KWMRUListSelect(const std::string& path) {
 
 void TForm1::SaveClick() {
   CommitOpenEditor();
-  SaveDocument(RecentTouch);
+  if (SaveDocument(RecentTouch)) editorSaved();
 }
 
 void TForm1::SaveAsClick() {
@@ -770,7 +770,16 @@ void TForm1::SaveAsClick() {
       askYesNoCancel(std::string("This file already exisits.") + "\n\r\n\r" + "Replace existing file?") !=
           platform::MsgYes)
     return;  // the document keeps its name
-  SaveDocumentAs(*chosen, RecentTouch);
+  if (SaveDocumentAs(*chosen, RecentTouch)) editorSaved();
+}
+
+void TForm1::editorSaved() {
+  // A save leaves nothing to save: the editor on the screen now compares
+  // with the value it shows, so leaving it (or Return) without typing stores
+  // nothing. Between saves each further Return still commits again.
+  if (editorKind_ == "numeric") EditTextOnEnter = numericText();
+  else if (editorKind_ == "text") MemoTextOnEnter = memoText();
+  else if (editorKind_ == "boolean") RadioIndex = radioItemIndex();
 }
 
 void TForm1::ExitClick() { close(); }

@@ -188,6 +188,8 @@ class TForm1 : public QMainWindow {
   std::string numericText() const;  // TzMaskEdit1's text as code-page bytes
   void setRadioItemIndex(int index);
   void touchOpenFile();
+  // After a save that succeeded: the open editor's value is the saved one.
+  void editorSaved();
   // Empties the labels and editors of the right-hand side and hides them.
   void clearEditorsAndLabels();
   void setLabelText(QLabel* label, const std::string& bytes);

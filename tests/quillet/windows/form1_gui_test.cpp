@@ -908,6 +908,13 @@ TEST_F(Form1Test, EachFurtherReturnCommitsAgain) {
   typeNumber(form, "7");
   QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
   EXPECT_EQ(form.TzMaskEdit1->text(), "7");
+  // Between saves the field still compares with the value it was entered
+  // with: Return commits the shown value again, and marks the file changed
+  // (cleared here only to see it set again).
+  quillet::Modified = false;
+  QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
+  EXPECT_TRUE(quillet::Modified);
+  EXPECT_EQ(cell(form, kFlaps), "7");
   form.SaveClick();
   ASSERT_FALSE(quillet::Modified);
   // A command takes only a number typed since the field showed its value.
@@ -915,11 +922,99 @@ TEST_F(Form1Test, EachFurtherReturnCommitsAgain) {
   form.SaveClick();
   EXPECT_TRUE(messages_.texts().empty());
   EXPECT_FALSE(quillet::Modified);
-  // The field still compares with the value it was entered with: Return
-  // commits the shown value again, and the file counts as changed.
+  // A save renews what the field compares with: Return stores nothing more.
   QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
-  EXPECT_TRUE(quillet::Modified);
+  EXPECT_FALSE(quillet::Modified);
   EXPECT_EQ(cell(form, kFlaps), "7");
+}
+
+// A save that succeeds leaves nothing to save: the editor on the screen then
+// compares with the value it shows, so leaving it without typing stores
+// nothing, and Exit ends without asking. What is typed after the save is a
+// change as before.
+TEST_F(Form1Test, ASaveLeavesNothingToSave) {
+  auto number = [](bool pressReturn) {
+    return [pressReturn](TForm1& form) {
+      typeNumber(form, "7");
+      if (pressReturn) QTest::keyClick(form.TzMaskEdit1, Qt::Key_Return);
+    };
+  };
+  auto text = [](TForm1& form) { typeText(form, "Cux"); };
+  auto pickYes = [](TForm1& form) { QTest::mouseClick(form.RadioYes, Qt::LeftButton, {}, QPoint(8, 11)); };
+  struct Case {
+    const char* name;
+    int row;
+    std::function<void(TForm1&)> edit;
+    bool saveAs;
+    const char* cell;  // the row's value after the save
+    std::string saved;
+    bool typeAgain = false;  // a 9 typed after the save, stored at Exit
+  };
+  const std::string seven = sampleAir("Cub", 1200.5, 7);
+  const std::vector<Case> cases = {
+      {"number, Return, Save", kFlaps, number(true), false, "7", seven},
+      {"number, Save", kFlaps, number(false), false, "7", seven},
+      {"number, Return, Save As", kFlaps, number(true), true, "7", seven},
+      {"number, Save As", kFlaps, number(false), true, "7", seven},
+      {"text, Save", kTitle, text, false, "Cux", sampleAir("Cux")},
+      {"text, Save As", kTitle, text, true, "Cux", sampleAir("Cux")},
+      {"Yes, Save", kGear, pickYes, false, "Yes", sampleAir("Cub", 1200.5, 3, -1)},
+      {"Yes, Save As", kGear, pickYes, true, "Yes", sampleAir("Cub", 1200.5, 3, -1)},
+      {"number, Return, Save, typed again", kFlaps, number(true), false, "7", seven, true},
+  };
+  const fs::path copy = temp_.path() / "saved as" / "copy.air";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(copy.parent_path());
+    fs::create_directories(copy.parent_path());
+    for (const char* ext : {".air", ".bak", ".bk2", ".bk3"}) fs::remove(cub_ / ("cub" + std::string(ext)));
+    testing_support::writeFile(cubAir(), sampleAir());
+    testing_support::writeFile(cub_ / "cub.bak", "older");
+    testing_support::writeFile(cub_ / "cub.bk2", "oldest");
+    TForm1 form;
+    showActive(form);
+    openAircraft(form, "Cub Yellow");
+    form.saveDialog = [&](const fs::path&) { return std::optional<fs::path>(copy); };
+    clickCell(form, c.row, 1);
+    c.edit(form);
+    messages_.clear();
+    if (c.saveAs) form.SaveAs->trigger();
+    else QTest::mouseClick(form.SaveSpeedButton, Qt::LeftButton);
+    const fs::path saved = c.saveAs ? copy : cubAir();
+    ASSERT_EQ(messages_.texts(), std::vector<std::string>{"File " + saved.string() + " saved."});
+    EXPECT_EQ(testing_support::readFile(saved), c.saved);
+    EXPECT_FALSE(quillet::Modified);
+    EXPECT_EQ(cell(form, c.row), c.cell);
+    const auto files = testing_support::folderState(cub_);
+    const auto copies = testing_support::folderState(copy.parent_path());
+
+    messages_.clear();
+    if (c.typeAgain) {
+      typeNumber(form, "9");
+      clickCell(form, kWeight, 1);
+      EXPECT_EQ(cell(form, c.row), "9");
+      EXPECT_TRUE(quillet::Modified);
+      messages_.answer(platform::MsgYes);
+      form.Exit->trigger();
+      EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"Save changes to file?",
+                                                             "File " + saved.string() + " saved."}));
+      EXPECT_EQ(testing_support::readFile(saved), sampleAir("Cub", 1200.5, 9));
+      EXPECT_FALSE(form.isVisible());
+      continue;
+    }
+    // The focus is still in the editor, as the saved box gives it back.
+    clickCell(form, kWeight, 1);
+    EXPECT_EQ(cell(form, c.row), c.cell);
+    EXPECT_FALSE(quillet::Modified) << "leaving the editor marked the file changed";
+    form.Exit->trigger();
+    EXPECT_EQ(messages_.texts(), std::vector<std::string>{}) << "Exit asked";
+    EXPECT_FALSE(form.isVisible());
+    for (const auto& [folder, before] : {std::pair{cub_, files}, std::pair{copy.parent_path(), copies}}) {
+      const auto after = testing_support::folderState(folder);
+      EXPECT_TRUE(after == before) << "now:\n" << testing_support::describe(after) << "after the save:\n"
+                                   << testing_support::describe(before);
+    }
+  }
 }
 
 TEST_F(Form1Test, AClickOnTheCurrentRowRunsTheClickAgain) {
