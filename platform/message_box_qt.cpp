@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/codepage.h"
@@ -68,12 +69,35 @@ bool windowOnTopShown() {
 
 }  // namespace
 
+QtMessages::QtMessages() {
+  activation_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this](QWindow* window) {
+    if (!window) return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(),
+                                    [window](const QWidget* w) { return w->windowHandle() == window; });
+    if (found == windows.end()) return;
+    std::erase_if(workedIn_, [found](const QPointer<QWidget>& w) { return w.isNull() || w == *found; });
+    workedIn_.emplace_back(*found);
+  });
+}
+
+QtMessages::~QtMessages() { QObject::disconnect(activation_); }
+
+QWidget* QtMessages::owner() const {
+  // The window the user works in (a dialog checking its own entry gets its
+  // message over itself). Right after a dialog closed (the print dialog) no
+  // window is active until the window manager gives the focus back: the box
+  // then belongs to the window worked in last that is still up, not to the
+  // main window behind it.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
+  for (auto it = workedIn_.rbegin(); it != workedIn_.rend(); ++it)
+    if (*it && (*it)->isVisible()) return *it;
+  return parent_;
+}
+
 MsgButton QtMessages::show(const MessageRequest& request) {
-  // The box belongs to the window the user works in (a dialog checking its
-  // own entry gets its message over itself), else to the main window.
-  QWidget* parent = QApplication::activeWindow();
-  if (!parent || !parent->isVisible()) parent = parent_;
-  QMessageBox box(parent);
+  QMessageBox box(owner());
   if (windowOnTopShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   // Texts and captions come from files and paths: never rich text.
   box.setTextFormat(Qt::PlainText);

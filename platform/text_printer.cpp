@@ -10,6 +10,8 @@
 #include <optional>
 
 #include <QBuffer>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -19,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -187,7 +190,7 @@ bool printWithDialog(const PrintJob& job, QWidget* parent) {
 }
 
 bool printWithDialog(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent) {
-  if (scripted()) return scripted()->print(job, fill);
+  if (scripted()) return scripted()->print(job, fill, parent);
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -212,12 +215,26 @@ bool ScriptedPrinter::print(const PrintJob& job) {
   return print(copy, [](PrintJob&) {});
 }
 
-bool ScriptedPrinter::print(PrintJob& job, const std::function<void(PrintJob&)>& fill) {
+bool ScriptedPrinter::print(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent) {
   ++dialogs_;
   bool confirm = true;
   if (!script_.empty()) {
     confirm = script_.front();
     script_.pop_front();
+  }
+  if (showDialogs_) {
+    // Answered once it is the active window, as a user answers it.
+    QDialog dialog(parent);
+    dialog.setWindowTitle("Print");
+    QElapsedTimer up;
+    up.start();
+    QTimer answer;
+    answer.setInterval(1);
+    QObject::connect(&answer, &QTimer::timeout, &dialog, [&] {
+      if (dialog.isActiveWindow() || up.hasExpired(2000)) dialog.done(confirm ? QDialog::Accepted : QDialog::Rejected);
+    });
+    answer.start();
+    dialog.exec();
   }
   if (!confirm) return false;
   job.columns = columns_;

@@ -71,17 +71,22 @@ class ScriptedPrinter {
   // Confirmed jobs are also printed into this file (PDF, the default page),
   // failing as printWithDialog does; empty: none.
   void printToFile(std::filesystem::path file) { file_ = std::move(file); }
+  // A stand-in for the dialog comes up over its parent while it answers and
+  // goes, leaving the windows as the real dialog does: none of them active
+  // until the window manager gives the focus back.
+  void showDialogs(bool show) { showDialogs_ = show; }
   const std::vector<PrintJob>& jobs() const { return jobs_; }
   int dialogsShown() const { return dialogs_; }
 
   bool print(const PrintJob& job);  // what printWithDialog does meanwhile
-  bool print(PrintJob& job, const std::function<void(PrintJob&)>& fill);
+  bool print(PrintJob& job, const std::function<void(PrintJob&)>& fill, QWidget* parent = nullptr);
 
  private:
   std::deque<bool> script_;
   std::vector<PrintJob> jobs_;
   int dialogs_ = 0;
   int columns_ = 0;
+  bool showDialogs_ = false;
   std::filesystem::path file_;
   ScriptedPrinter* previous_;
 };

@@ -6,12 +6,17 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/errors.h"
 #include "platform/locale.h"
+#include "platform/message_box_qt.h"
 #include "platform/messages.h"
 #include "quillet/model/air_file.h"
 #include "quillet/model/control_file.h"
@@ -279,6 +284,61 @@ TEST_F(PrintFromWindowsTest, APrintoutThatCannotBeWrittenIsToldOnceWithTheSystem
     }
   }
   EXPECT_EQ(printer_.jobs().size(), destinations.size() * commands.size());
+  form.close();
+}
+
+// A printout that cannot be written is told over the window it was printed
+// from, with the platform's own box: the print dialog has just closed, so no
+// window is active yet, and the box must not fall back to the main window.
+TEST_F(PrintFromWindowsTest, APrintoutThatCannotBeWrittenIsToldOverTheWindowItWasPrintedFrom) {
+  platform::QtMessages boxes;  // follows the windows the user works in from here on
+  struct Installed {
+    platform::MessageService& previous;
+    explicit Installed(platform::QtMessages& boxes) : previous(platform::messageService()) {
+      platform::setMessageService(&boxes);
+    }
+    ~Installed() { platform::setMessageService(&previous); }
+  };
+  quillet::TForm1 form;
+  boxes.setParent(&form);
+  quillet::TForm4 form4(&form);
+  quillet::HookUpFileContents(form, form4);
+  form.OpenFileName = spit().string();
+  form.show();
+  form.ShowairFileInfo->trigger();
+  ASSERT_TRUE(form4.isVisible());
+  printer_.showDialogs(true);
+  printer_.printToFile("/dev/full");
+  const Installed installed(boxes);
+  struct Case {
+    const char* name;
+    QWidget* window;  // where the user prints from
+    std::function<void()> print;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Print of the contents window", &form4, [&] { form4.PrintButton->click(); }},
+           {"File | Print", &form, [&] { form.Print1->trigger(); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    c.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == c.window; }));
+    std::vector<std::pair<std::string, QWidget*>> shown;  // text and owner of each box
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      shown.emplace_back(box->text().toStdString(), box->parentWidget());
+      box->accept();
+    });
+    timer.start();
+    c.print();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "Write error on \"/dev/full\". No space left on device");
+    EXPECT_EQ(shown[0].second, c.window) << "owned by "
+        << (shown[0].second ? shown[0].second->windowTitle().toStdString() : "none");
+  }
+  EXPECT_EQ(printer_.dialogsShown(), 2);
   form.close();
 }
 
