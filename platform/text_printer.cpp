@@ -231,7 +231,8 @@ bool ScriptedPrinter::print(PrintJob& job, const std::function<void(PrintJob&)>&
     QTimer answer;
     answer.setInterval(1);
     QObject::connect(&answer, &QTimer::timeout, &dialog, [&] {
-      if (dialog.isActiveWindow() || up.hasExpired(2000)) dialog.done(confirm ? QDialog::Accepted : QDialog::Rejected);
+      if (dialog.isActiveWindow() || up.hasExpired(2000))
+        dialog.done(confirm ? QDialog::Accepted : QDialog::Rejected);
     });
     answer.start();
     dialog.exec();
