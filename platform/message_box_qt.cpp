@@ -67,32 +67,51 @@ bool windowOnTopShown() {
   });
 }
 
+// A completion list, menu or tool tip: it closes as soon as anything else
+// comes up, so it never owns a box and is never a window worked in.
+bool isPopup(const QWidget* window) {
+  const Qt::WindowType type = window->windowType();
+  return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+QWidget* topLevelOf(const QWindow* window) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto found = std::find_if(windows.begin(), windows.end(),
+                                  [window](const QWidget* w) { return w->windowHandle() == window; });
+  return found == windows.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 QtMessages::QtMessages() {
   activation_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this](QWindow* window) {
-    if (!window) return;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::find_if(windows.begin(), windows.end(),
-                                    [window](const QWidget* w) { return w->windowHandle() == window; });
-    if (found == windows.end()) return;
-    std::erase_if(workedIn_, [found](const QPointer<QWidget>& w) { return w.isNull() || w == *found; });
-    workedIn_.emplace_back(*found);
+    // No window: the program went into the background; that changes nothing
+    // of where the user works.
+    QWidget* widget = window ? topLevelOf(window) : nullptr;
+    if (!widget || isPopup(widget)) return;
+    workedIn_.clear();
+    for (QWidget* w = widget; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+      workedIn_.emplace_back(w);
   });
 }
 
 QtMessages::~QtMessages() { QObject::disconnect(activation_); }
 
 QWidget* QtMessages::owner() const {
-  // The window the user works in (a dialog checking its own entry gets its
-  // message over itself). Right after a dialog closed (the print dialog) no
-  // window is active until the window manager gives the focus back: the box
-  // then belongs to the window worked in last that is still up, not to the
-  // main window behind it.
+  // The window the user works in: a dialog checking its own entry gets its
+  // message over itself.
   QWidget* active = QApplication::activeWindow();
-  if (active && active->isVisible()) return active;
-  for (auto it = workedIn_.rbegin(); it != workedIn_.rend(); ++it)
-    if (*it && (*it)->isVisible()) return *it;
+  if (active && active->isVisible() && !isPopup(active)) return active;
+  // Right after a dialog closed (the print dialog, a file dialog, a box) no
+  // window is active until the window manager gives the focus back to the
+  // window it was opened from; as on Windows, the box stands over that one.
+  const bool closed = !workedIn_.empty() && (!workedIn_.front() || !workedIn_.front()->isVisible());
+  if (closed)
+    for (const QPointer<QWidget>& window : workedIn_)
+      if (window && window->isVisible()) return window;
+  // The window worked in is still up and none is active: the program is in
+  // the background (closed from a task bar), and the box goes over the main
+  // window.
   return parent_;
 }
 

@@ -21,16 +21,18 @@ class QtMessages : public MessageService {
   QtMessages& operator=(const QtMessages&) = delete;
 
   MsgButton show(const MessageRequest& request) override;
-  // The owner of a box while no window of the program is up (the main
-  // window); otherwise the active window owns it, or, while none is active,
-  // the one the user last worked in.
+  // The main window. A box belongs to the active window; while none is, to
+  // the window a closed dialog returns to; else (the program is in the
+  // background, or no window is up) to this one.
   void setParent(QWidget* parent) { parent_ = parent; }
 
  private:
   QWidget* owner() const;
 
   QWidget* parent_ = nullptr;
-  // The windows that were active, the latest last.
+  // The window that took the focus last (popups never count), then the
+  // windows it was opened from, nearest first. Taken when it took the focus:
+  // a dialog may be destroyed before its box is made.
   std::vector<QPointer<QWidget>> workedIn_;
   QMetaObject::Connection activation_;
 };

@@ -3,8 +3,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCursor>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPageSize>
@@ -48,10 +53,10 @@ TEST(BusyCursorTest, RestoredOnEveryPathOutIncludingExceptions) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"failed while busy"});
 }
 
-// Runs the real message box and, once it is up, lets `act` look at it and
-// close it, so that the test never waits on it.
-MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageBox&)> act,
-                     QWidget* frame = nullptr) {
+// Runs the real message box of `messages` and, once it is up, lets `act` look
+// at it and close it, so that the test never waits on it.
+MsgButton showAndAct(QtMessages& messages, const MessageRequest& request,
+                     const std::function<void(QMessageBox&)>& act) {
   bool acted = false;
   QTimer timer;
   timer.setInterval(10);
@@ -62,11 +67,16 @@ MsgButton showAndAct(const MessageRequest& request, std::function<void(QMessageB
     act(*box);
   });
   timer.start();
-  QtMessages messages;
-  messages.setParent(frame);
   const MsgButton result = messages.show(request);
   EXPECT_TRUE(acted);
   return result;
+}
+
+MsgButton showAndAct(const MessageRequest& request, const std::function<void(QMessageBox&)>& act,
+                     QWidget* frame = nullptr) {
+  QtMessages messages;
+  messages.setParent(frame);
+  return showAndAct(messages, request, act);
 }
 
 TEST(QtMessagesTest, PlainTextCaptionIconsAndButtons) {
@@ -185,6 +195,120 @@ TEST(QtMessagesTest, BoxBelongsToTheActiveWindowAndStandsInFrontOfWindowsOnTop) 
           box.reject();
         },
         &frame);
+  }
+}
+
+TEST(QtMessagesTest, BoxBelongsToTheWindowTheUserWorksInOrReturnsTo) {
+  // The main window and a secondary window opened from it (as the
+  // file-contents window is); each row's dialogs are its own. Each row says
+  // whether it failed before boxes followed the way back from a closed
+  // dialog and left popups and a program in the background alone.
+  QWidget frame;
+  frame.setWindowTitle("frame");
+  frame.setGeometry(100, 100, 400, 300);
+  QWidget secondary(&frame, Qt::Window);
+  secondary.setWindowTitle("secondary");
+  secondary.setGeometry(200, 200, 300, 200);
+  QDialog dialog(&frame);  // one that checks its own entry
+  dialog.setWindowTitle("dialog");
+  const auto activate = [](QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        << window.windowTitle().toStdString();
+  };
+  // Another program's window takes the focus.
+  QWindow otherProgram;
+  otherProgram.setTitle("another program");
+  const auto leave = [&] {
+    otherProgram.show();
+    otherProgram.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &otherProgram; }));
+  };
+  // A dialog that goes before its box is made.
+  const auto closeDestroyed = [&](QWidget& over) {
+    activate(over);
+    auto* dialog = new QDialog(&over);
+    dialog->setWindowTitle("print dialog");
+    activate(*dialog);
+    delete dialog;
+    ASSERT_EQ(QApplication::activeWindow(), nullptr) << "until the window manager gives the focus back";
+  };
+  std::unique_ptr<QDialog> chooser;
+  QWidget popup(nullptr, Qt::Popup);
+  popup.setWindowTitle("popup");
+  popup.resize(80, 40);
+
+  struct Row {
+    const char* name;
+    const char* before;
+    std::function<void()> steps;
+    QWidget* owner;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"a dialog active: the dialog", "held", [&] {
+              activate(frame);
+              activate(dialog);
+            }, &dialog},
+           {"a dialog over the secondary window closed and destroyed: the secondary window", "held",
+            [&] {
+              activate(frame);
+              closeDestroyed(secondary);
+            }, &secondary},
+           {"a dialog over the main window closed and destroyed: the main window", "held", [&] {
+              activate(secondary);
+              closeDestroyed(frame);
+            }, &frame},
+           {"a file dialog kept after it closed, its completion list had the focus: the main window",
+            "failed: the completion list", [&] {
+              activate(frame);
+              chooser = std::make_unique<QDialog>(&frame);
+              chooser->setWindowTitle("chooser");
+              activate(*chooser);
+              auto* files = new QFileDialog(chooser.get(), "Browse");
+              files->setOption(QFileDialog::DontUseNativeDialog);
+              activate(*files);
+              auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+              ASSERT_TRUE(name && name->completer());
+              QAbstractItemView* list = name->completer()->popup();
+              list->resize(200, 80);
+              list->show();
+              ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == list->windowHandle(); }));
+              files->hide();  // accepted, and kept by the chooser
+              chooser->hide();
+              ASSERT_TRUE(list->isVisible()) << "the list closes under the box";
+            }, &frame},
+           {"the secondary window worked in and still shown, the program in the background: the main window",
+            "failed: the secondary window", [&] {
+              activate(frame);
+              activate(secondary);
+              leave();
+            }, &frame},
+           {"a popup active: never the popup", "held", [&] {
+              activate(frame);
+              activate(secondary);
+              popup.show();
+              ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == popup.windowHandle(); }));
+            }, &secondary},
+       }) {
+    SCOPED_TRACE(std::string(row.name) + " (" + row.before + " before)");
+    QtMessages messages;  // follows the windows from the row's first step
+    messages.setParent(&frame);
+    row.steps();
+    if (testing::Test::HasFatalFailure()) return;
+    MessageRequest request;
+    request.text = "Invalid Field in *.AIR File.";
+    showAndAct(messages, request, [&](QMessageBox& box) {
+      EXPECT_EQ(box.parentWidget(), row.owner) << "owned by "
+          << (box.parentWidget() ? box.parentWidget()->windowTitle().toStdString() : "none");
+      box.reject();
+    });
+    popup.hide();
+    otherProgram.hide();
+    chooser.reset();
+    dialog.hide();
+    secondary.hide();
+    frame.hide();
   }
 }
 
