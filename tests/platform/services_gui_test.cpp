@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QCursor>
 #include <QDialog>
@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 
@@ -228,10 +229,10 @@ TEST(QtMessagesTest, BoxBelongsToTheWindowTheUserWorksInOrReturnsTo) {
   // A dialog that goes before its box is made.
   const auto closeDestroyed = [&](QWidget& over) {
     activate(over);
-    auto* dialog = new QDialog(&over);
-    dialog->setWindowTitle("print dialog");
-    activate(*dialog);
-    delete dialog;
+    auto* printDialog = new QDialog(&over);
+    printDialog->setWindowTitle("print dialog");
+    activate(*printDialog);
+    delete printDialog;
     ASSERT_EQ(QApplication::activeWindow(), nullptr) << "until the window manager gives the focus back";
   };
   std::unique_ptr<QDialog> chooser;
@@ -246,21 +247,21 @@ TEST(QtMessagesTest, BoxBelongsToTheWindowTheUserWorksInOrReturnsTo) {
     QWidget* owner;
   };
   for (const Row& row : std::vector<Row>{
-           {"a dialog active: the dialog", "held", [&] {
+           {"a dialog active: the dialog", "held before", [&] {
               activate(frame);
               activate(dialog);
             }, &dialog},
-           {"a dialog over the secondary window closed and destroyed: the secondary window", "held",
+           {"a dialog over the secondary window closed and destroyed: the secondary window", "held before",
             [&] {
               activate(frame);
               closeDestroyed(secondary);
             }, &secondary},
-           {"a dialog over the main window closed and destroyed: the main window", "held", [&] {
+           {"a dialog over the main window closed and destroyed: the main window", "held before", [&] {
               activate(secondary);
               closeDestroyed(frame);
             }, &frame},
            {"a file dialog kept after it closed, its completion list had the focus: the main window",
-            "failed: the completion list", [&] {
+            "failed before: owned by the completion list", [&] {
               activate(frame);
               chooser = std::make_unique<QDialog>(&frame);
               chooser->setWindowTitle("chooser");
@@ -276,22 +277,22 @@ TEST(QtMessagesTest, BoxBelongsToTheWindowTheUserWorksInOrReturnsTo) {
               ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == list->windowHandle(); }));
               files->hide();  // accepted, and kept by the chooser
               chooser->hide();
-              ASSERT_TRUE(list->isVisible()) << "the list closes under the box";
+              ASSERT_TRUE(list->isVisible()) << "still up when the box is made, as in the program";
             }, &frame},
            {"the secondary window worked in and still shown, the program in the background: the main window",
-            "failed: the secondary window", [&] {
+            "failed before: owned by the secondary window", [&] {
               activate(frame);
               activate(secondary);
               leave();
             }, &frame},
-           {"a popup active: never the popup", "held", [&] {
+           {"a popup active: never the popup", "held before", [&] {
               activate(frame);
               activate(secondary);
               popup.show();
               ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == popup.windowHandle(); }));
             }, &secondary},
        }) {
-    SCOPED_TRACE(std::string(row.name) + " (" + row.before + " before)");
+    SCOPED_TRACE(std::string(row.name) + "; " + row.before);
     QtMessages messages;  // follows the windows from the row's first step
     messages.setParent(&frame);
     row.steps();
